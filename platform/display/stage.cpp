@@ -1,0 +1,134 @@
+#include "platform/display/stage.h"
+
+namespace vantor {
+namespace {
+
+// What a subtree answers to "what is under the pointer": an input target, or only a part of the
+// parent's own picture (an anonymous child), or nothing.
+struct Hit {
+  Clip* target = nullptr;
+  bool picture = false;
+};
+
+bool subtreeContains(const Clip& c, Point local) {
+  if (!c.visible()) return false;
+  if (c.contentBounds().contains(local)) return true;
+  for (int i = c.numChildren() - 1; i >= 0; --i) {
+    const Clip* ch = c.childAt(i);
+    if (subtreeContains(*ch, ch->localTransform().invert(local))) return true;
+  }
+  return false;
+}
+
+Hit hitTest(Clip& c, Point parentPoint) {
+  if (!c.visible()) return {};
+  const Point local = c.localTransform().invert(parentPoint);
+  if (!c.interactive()) {
+    // Part of the parent's picture, though named children inside it are objects of their own.
+    for (int i = c.numChildren() - 1; i >= 0; --i) {
+      Hit h = hitTest(*c.childAt(i), local);
+      if (h.target || h.picture) return h;
+    }
+    return {nullptr, c.contentBounds().contains(local)};
+  }
+  if (!c.mouseChildren()) {
+    if (c.mouseEnabled() && subtreeContains(c, parentPoint))
+      return {&c, false};
+    return {};
+  }
+  for (int i = c.numChildren() - 1; i >= 0; --i) {
+    Hit h = hitTest(*c.childAt(i), local);
+    if (h.target) return h;
+    if (h.picture && c.mouseEnabled()) return {&c, false};
+  }
+  if (c.mouseEnabled() && c.contentBounds().contains(local)) return {&c, false};
+  return {};
+}
+
+}  // namespace
+
+Stage::Stage(const SymbolLibrary& library) : library_(library), root_(Clip::createEmpty("stage")) {
+  root_->stage_ = this;
+}
+
+Stage::~Stage() { root_->stage_ = nullptr; }
+
+Clip* Stage::inputTarget(Point p) const {
+  Clip& root = *root_;
+  if (root.mouseChildren()) {
+    for (int i = root.numChildren() - 1; i >= 0; --i) {
+      Hit h = hitTest(*root.childAt(i), p);
+      if (h.target) return h.target;
+    }
+  }
+  return root_.get();
+}
+
+bool Stage::handCursorAt(Point p) const {
+  for (Clip* c = inputTarget(p); c; c = c->parent())
+    if (c->buttonMode()) return true;
+  return false;
+}
+
+void Stage::bubble(MouseEventType type, Clip* target, Point p) {
+  std::vector<ClipPtr> path;
+  for (Clip* c = target; c; c = c->parent()) path.push_back(c->shared_from_this());
+  MouseEvent e{type, target, nullptr, p};
+  for (auto& c : path) c->dispatch(e);
+}
+
+void Stage::pointerDown(Point p) {
+  pointer_ = p;
+  pointerDown_ = true;
+  Clip* target = inputTarget(p);
+  pressTarget_ = target->shared_from_this();
+  bubble(MouseEventType::Press, target, p);
+}
+
+void Stage::pointerMove(Point p) { pointer_ = p; }
+
+void Stage::pointerUp(Point p) {
+  pointer_ = p;
+  pointerDown_ = false;
+  Clip* target = inputTarget(p);
+  auto keep = target->shared_from_this();
+  bubble(MouseEventType::Release, target, p);
+  auto pressed = pressTarget_.lock();
+  pressTarget_.reset();
+  // A tap needs press and release on the same object, still under the pointer and still
+  // taking input after the release handlers ran.
+  if (pressed && pressed.get() == target && pressed->onStage() && inputTarget(p) == target)
+    bubble(MouseEventType::Tap, target, p);
+}
+
+void Stage::tick() {
+  ++ticks_;
+  // Clips created or removed by scripts during the walk are handled safely: the walk works on a
+  // snapshot, skips clips that have left the stage, and new clips start moving next tick.
+  std::vector<std::weak_ptr<Clip>> playing;
+  std::vector<ClipPtr> stack{root_};
+  while (!stack.empty()) {
+    ClipPtr c = std::move(stack.back());
+    stack.pop_back();
+    if (c->isPlaying()) playing.push_back(c);
+    for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->childPtrAt(i));
+  }
+  for (auto& w : playing) {
+    ClipPtr c = w.lock();
+    if (c && c->onStage() && c->isPlaying()) c->advanceFrame();
+  }
+  std::vector<ClipPtr> listening;
+  stack.assign(1, root_);
+  while (!stack.empty()) {
+    ClipPtr c = std::move(stack.back());
+    stack.pop_back();
+    if (c->hasAnyListener(MouseEventType::EnterFrame)) listening.push_back(c);
+    for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->childPtrAt(i));
+  }
+  for (auto& c : listening) {
+    if (!c->onStage()) continue;
+    c->dispatch(MouseEvent{MouseEventType::EnterFrame, c.get(), c.get(), pointer_});
+  }
+}
+
+}  // namespace vantor

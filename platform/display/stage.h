@@ -1,0 +1,59 @@
+#pragma once
+// The 800 x 480 stage: the root of the display tree, pointer input dispatch and the per-frame
+// tick of every clip on it.
+//
+// Input: press, release and tap (press and release on the same object) go to the topmost
+// visible object under the pointer whose mouse input is on, and bubble to its ancestors. A clip
+// with mouse input off for its children hides all of them from input. Objects with mouse input
+// off let the pointer through to what lies beneath. When nothing takes the pointer, the stage's
+// root is the target.
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/clip.h"
+
+namespace vantor {
+
+class Stage {
+ public:
+  explicit Stage(const SymbolLibrary& library);
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  const SymbolLibrary& library() const { return library_; }
+  double width() const { return library_.stageWidth; }
+  double height() const { return library_.stageHeight; }
+  // The stage itself as a container; the main timeline is its child.
+  Clip& root() { return *root_; }
+  const Clip& root() const { return *root_; }
+
+  // ---- pointer input, in stage coordinates
+  void pointerDown(Point p);
+  void pointerMove(Point p);
+  void pointerUp(Point p);
+  Point pointer() const { return pointer_; }
+  bool pointerIsDown() const { return pointerDown_; }
+  // The object that would take a press at p (the stage's root when none).
+  Clip* inputTarget(Point p) const;
+  // Whether the hand cursor shows at p: the target or one of its ancestors is in button mode.
+  bool handCursorAt(Point p) const;
+
+  // ---- time
+  // One displayed frame: every playing clip on the stage advances a frame (scripts run), then
+  // every clip's EnterFrame handlers run. Clips created during the tick start moving next tick.
+  void tick();
+  std::uint64_t tickCount() const { return ticks_; }
+
+ private:
+  void bubble(MouseEventType type, Clip* target, Point p);
+
+  const SymbolLibrary& library_;
+  ClipPtr root_;
+  Point pointer_;
+  bool pointerDown_ = false;
+  std::weak_ptr<Clip> pressTarget_;
+  std::uint64_t ticks_ = 0;
+};
+
+}  // namespace vantor
