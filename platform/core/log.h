@@ -7,8 +7,7 @@
 namespace vantor::log {
 
 inline void warn(std::string_view message) {
-  std::fprintf(stderr, "vantor: warning: %.*s\n", static_cast<int>(message.size()),
-               message.data());
+  std::fprintf(stderr, "vantor: warning: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 inline void info(std::string_view message) {

@@ -27,6 +27,8 @@ class Owner {
   std::shared_ptr<char> token_;
 };
 
-inline bool isAlive(const OwnerRef& ref) { return !ref.expired(); }
+inline bool isAlive(const OwnerRef& ref) {
+  return !ref.expired();
+}
 
 }  // namespace vantor

@@ -68,7 +68,9 @@ void Clip::bindSymbol(const SymbolLibrary& library, std::string_view symbol, std
   rebuildChildren(0, 1);
 }
 
-const std::string& Clip::symbolId() const { return symbol_ ? symbol_->id : kEmpty; }
+const std::string& Clip::symbolId() const {
+  return symbol_ ? symbol_->id : kEmpty;
+}
 
 // ---- display properties
 
@@ -107,11 +109,15 @@ void Clip::setAlpha(double v) {
   markScripted();
   state_.alpha = v;
 }
-void Clip::setVisible(bool v) { state_.visible = v; }
+void Clip::setVisible(bool v) {
+  state_.visible = v;
+}
 
 // ---- timeline
 
-int Clip::totalFrames() const { return symbol_ ? std::max(symbol_->frames, 1) : 1; }
+int Clip::totalFrames() const {
+  return symbol_ ? std::max(symbol_->frames, 1) : 1;
+}
 
 const std::vector<FrameLabel>& Clip::labels() const {
   return symbol_ ? symbol_->labels : kNoLabels;
@@ -258,12 +264,13 @@ void Clip::setLabelScript(std::string_view label, const Owner& owner, Script scr
   if (int f = resolveLabel(label)) setFrameScript(f, owner, std::move(script));
 }
 
-void Clip::clearFrameScripts() { scripts_.clear(); }
+void Clip::clearFrameScripts() {
+  scripts_.clear();
+}
 
 bool Clip::hasFrameScript(int frame) const {
-  return std::any_of(scripts_.begin(), scripts_.end(), [&](const FrameScript& s) {
-    return s.frame == frame && isAlive(s.owner);
-  });
+  return std::any_of(scripts_.begin(), scripts_.end(),
+                     [&](const FrameScript& s) { return s.frame == frame && isAlive(s.owner); });
 }
 
 void Clip::runFrameScript(int frame) {
@@ -342,8 +349,7 @@ void Clip::removeChild(const Clip& c) {
 
 // ---- events
 
-void Clip::addListener(MouseEventType type, const Owner& owner, std::string_view key,
-                       Handler fn) {
+void Clip::addListener(MouseEventType type, const Owner& owner, std::string_view key, Handler fn) {
   std::erase_if(listeners_, [](const Listener& l) { return !isAlive(l.owner); });
   for (Listener& l : listeners_) {
     if (l.type == type && l.ownerId == owner.id() && l.key == key) {
@@ -404,7 +410,8 @@ Rect Clip::contentBounds() const {
     const PictureDef& p = library_->pictures[static_cast<std::size_t>(content_.picture)];
     return {p.originX, p.originY, p.width, p.height};
   }
-  if (content_.kind == Content::Kind::Text) return {0, 0, content_.style.width, content_.style.height};
+  if (content_.kind == Content::Kind::Text)
+    return {0, 0, content_.style.width, content_.style.height};
   return {};
 }
 

@@ -32,8 +32,7 @@ Hit hitTest(Clip& c, Point parentPoint) {
     return {nullptr, c.contentBounds().contains(local)};
   }
   if (!c.mouseChildren()) {
-    if (c.mouseEnabled() && subtreeContains(c, parentPoint))
-      return {&c, false};
+    if (c.mouseEnabled() && subtreeContains(c, parentPoint)) return {&c, false};
     return {};
   }
   for (int i = c.numChildren() - 1; i >= 0; --i) {
@@ -51,7 +50,9 @@ Stage::Stage(const SymbolLibrary& library) : library_(library), root_(Clip::crea
   root_->stage_ = this;
 }
 
-Stage::~Stage() { root_->stage_ = nullptr; }
+Stage::~Stage() {
+  root_->stage_ = nullptr;
+}
 
 Clip* Stage::inputTarget(Point p) const {
   Clip& root = *root_;
@@ -85,7 +86,9 @@ void Stage::pointerDown(Point p) {
   bubble(MouseEventType::Press, target, p);
 }
 
-void Stage::pointerMove(Point p) { pointer_ = p; }
+void Stage::pointerMove(Point p) {
+  pointer_ = p;
+}
 
 void Stage::pointerUp(Point p) {
   pointer_ = p;

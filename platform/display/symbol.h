@@ -78,7 +78,7 @@ struct ClipSymbol {
   std::string id;
   std::string sourceFile;
   int frames = 1;
-  std::vector<FrameLabel> labels;  // in timeline order
+  std::vector<FrameLabel> labels;   // in timeline order
   std::vector<Placement> children;  // in depth order, back to front
   Content content;
   bool autoplay = false;  // decorative loops that play on their own
