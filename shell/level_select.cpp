@@ -1,0 +1,56 @@
+// The level-select page, choosing a level and moving on to the next one.
+#include <string>
+
+#include "shell/label_scripts.h"
+#include "shell/main_class.h"
+
+namespace vantor {
+namespace {
+
+std::string levelButtonName(int levelNum) {
+  return "L" + std::to_string(levelNum);
+}
+
+}  // namespace
+
+void MainClass::LEVEL_SELECT_PAGE_FUN() {
+  gotoAndStop("a4");
+  SCREEN_DISMISS = false;
+  GAME_STARTED = false;
+  if (!GAME_ONCE) {
+    // The banner is asked for once in a run and stays on screen from then on.
+    GAME_ONCE = true;
+    banner_new();
+  }
+  if (addisposed) {
+    addisposed = false;
+    preloadInterstitialAd();
+  }
+  for (int levelNum = 1; levelNum <= 3; ++levelNum) {
+    auto button = child(levelButtonName(levelNum));
+    if (!button) continue;
+    button->num = levelNum;
+    attachClick(*button, owner_, "SELECT_LEVEL_FUN",
+                [this](Clip& pressed) { SELECT_LEVEL_FUN(pressed); });
+  }
+}
+
+void MainClass::SELECT_LEVEL_FUN(Clip& button) {
+  // The level buttons are the only shell buttons without the click sound.
+  SELECT_CLIP = button.shared_from_this();
+  LEVEL_NUM = button.num;
+  gotoAndStop("a5");
+}
+
+void MainClass::Level_next() {
+  gotoAndStop("a4");
+  LEVEL_NUM = (SELECT_CLIP ? SELECT_CLIP->num : LEVEL_NUM) + 1;
+  // After the last level there is no button to go on to: the player stays on level select.
+  auto next = child(levelButtonName(LEVEL_NUM));
+  if (!next) return;
+  SELECT_CLIP = next;
+  next->num = LEVEL_NUM;
+  gotoAndStop("a5");
+}
+
+}  // namespace vantor
