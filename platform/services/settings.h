@@ -7,11 +7,11 @@
 namespace vantor {
 
 struct BuildSettings {
-  std::string adAppId;            // advert application id
-  std::string bannerUnitId;       // bta
-  std::string interstitialUnitId; // ita
-  std::string videoAppId;         // android_app_id
-  std::string videoZoneId;        // android_video_zone
+  std::string adAppId;             // advert application id
+  std::string bannerUnitId;        // bta
+  std::string interstitialUnitId;  // ita
+  std::string videoAppId;          // android_app_id
+  std::string videoZoneId;         // android_video_zone
   std::string privacyPolicyUrl;
   std::array<std::string, 4> walkthroughUrls;  // index 0 unused; levels 1 to 3
   bool nonPersonalisedAds = true;

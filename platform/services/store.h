@@ -35,6 +35,9 @@ struct StoreValue {
   bool operator==(const StoreValue& o) const { return v == o.v; }
 };
 
+// A store's values by key.
+using StoreMap = std::map<std::string, StoreValue>;
+
 class Store {
  public:
   virtual ~Store() = default;

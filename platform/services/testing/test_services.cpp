@@ -1,0 +1,24 @@
+#include "platform/services/testing/test_services.h"
+
+namespace vantor {
+
+TestServices::TestServices(const SymbolLibrary& library, BuildSettings settings)
+    : library_(library),
+      settings(std::move(settings)),
+      player(library_),
+      tweens(player),
+      safeBrowser_(this->settings, browser),
+      services{player,  stores, tweens, sound, safeBrowser_,
+               network, system, ads,    video, this->settings} {}
+
+TestServices::TestServices(SymbolLibrary&& library, BuildSettings settings)
+    : ownLibrary_(std::move(library)),
+      library_(*ownLibrary_),
+      settings(std::move(settings)),
+      player(library_),
+      tweens(player),
+      safeBrowser_(this->settings, browser),
+      services{player,  stores, tweens, sound, safeBrowser_,
+               network, system, ads,    video, this->settings} {}
+
+}  // namespace vantor
