@@ -22,7 +22,11 @@ class Scheduler {
   TimerId interval(const Owner& owner, Millis ms, std::function<void()> fn);
   // Cancelling an unknown or finished timer does nothing.
   void cancel(TimerId id);
-  bool pending(TimerId id) const { return timers_.count(id) != 0; }
+  // False once the timer ran (a delay), was cancelled, or its owner was dropped.
+  bool pending(TimerId id) const {
+    const auto it = timers_.find(id);
+    return it != timers_.end() && isAlive(it->second.owner);
+  }
 
   // Earliest due time of a live timer, if any.
   std::optional<Millis> nextDue();

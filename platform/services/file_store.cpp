@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/map_store.h"
+#include "platform/services/printable.h"
 #include "platform/services/store_codec.h"
 
 namespace vantor {
@@ -249,7 +250,7 @@ void FileStoreProvider::setBeforeRename(BeforeRename hook) {
 
 std::shared_ptr<Store> FileStoreProvider::open(const std::string& name) {
   if (!isValidStoreName(name)) {
-    log::warn("refused to open a store named \"" + name + "\": not a plain word");
+    log::warn("refused to open a store named \"" + printable(name) + "\": not a plain word");
     return nullptr;
   }
   if (auto live = open_[name].lock()) return live;

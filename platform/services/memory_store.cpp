@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/services/file_store.h"
 #include "platform/services/map_store.h"
+#include "platform/services/printable.h"
 
 namespace vantor {
 
@@ -40,7 +41,7 @@ MemoryStoreProvider::~MemoryStoreProvider() = default;
 
 std::shared_ptr<Store> MemoryStoreProvider::open(const std::string& name) {
   if (!isValidStoreName(name)) {
-    log::warn("refused to open a store named \"" + name + "\": not a plain word");
+    log::warn("refused to open a store named \"" + printable(name) + "\": not a plain word");
     return nullptr;
   }
   if (auto live = shelf_->open[name].lock()) return live;

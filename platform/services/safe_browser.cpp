@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/log.h"
+#include "platform/services/printable.h"
 
 namespace vantor {
 
@@ -19,16 +20,6 @@ bool isHttpsAddress(std::string_view url) {
     const auto u = static_cast<unsigned char>(c);
     return u <= 0x20 || u == 0x7F;
   });
-}
-
-// The refused address as it may appear in a warning: short, and nothing that moves the terminal.
-std::string printable(std::string_view url) {
-  std::string shown(url.substr(0, 200));
-  for (char& c : shown) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) c = '?';
-  }
-  return url.size() > shown.size() ? shown + "..." : shown;
 }
 
 }  // namespace
