@@ -97,6 +97,7 @@ struct SymbolLibrary {
   std::vector<PictureDef> pictures;
   std::map<std::string, SoundDef, std::less<>> sounds;
   std::string fontFile;  // the font the text fields use
+  std::string boldFontFile;  // their bold face; empty when the art carries none
 
   const ClipSymbol* find(std::string_view id) const {
     auto it = symbols.find(id);

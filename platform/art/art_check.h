@@ -1,0 +1,16 @@
+#pragma once
+// The art checker: loads the whole art set, checks it against what the game requires of it and
+// prints every fault. Used by the vantor-artcheck command and by tests.
+#include <filesystem>
+#include <ostream>
+
+#include "platform/art/requirements.h"
+
+namespace vantor::art {
+
+// 0 when the art loads and meets every requirement; 1 otherwise. Warnings are printed too but
+// do not fail the check.
+int runArtCheck(const std::filesystem::path& artDir, const Requirements& requirements,
+                std::ostream& out);
+
+}  // namespace vantor::art

@@ -1,0 +1,165 @@
+#include "platform/art/art_loader.h"
+
+#include <set>
+#include <variant>
+
+#include "platform/art/art_json.h"
+#include "platform/art/art_path.h"
+#include "platform/art/art_set.h"
+#include "platform/art/library_checks.h"
+#include "platform/art/symbol_file.h"
+
+namespace vantor::art {
+
+namespace {
+
+constexpr const char* kStageFile = "stage.json";
+
+// TrueType, OpenType and font collections start with one of these.
+bool looksLikeFont(const std::string& bytes) {
+  if (bytes.size() < 12) return false;
+  const std::string_view tag(bytes.data(), 4);
+  return tag == std::string_view("\0\1\0\0", 4) || tag == "OTTO" || tag == "true" || tag == "ttcf";
+}
+
+class StageReader {
+ public:
+  explicit StageReader(ArtSet& set) : set_(set) {}
+
+  // The art files the stage lists, in order; nothing when the stage cannot be read.
+  std::optional<std::vector<std::string>> read() {
+    const std::string name = displayName(kStageFile);
+    const auto text = set_.files().read(kStageFile);
+    if (!text) {
+      set_.errors().push_back(name + ": missing (the art folder holds no stage settings)");
+      return std::nullopt;
+    }
+    const auto doc = parseArtJson(*text, name, set_.errors());
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) {
+      set_.errors().push_back(name + ": must hold an object, not " + jsonKind(*doc));
+      return std::nullopt;
+    }
+    Fields f(*doc, name, set_.errors());
+    f.allowOnly({"frameRate", "width", "height", "font", "boldFont", "files", "sounds"});
+    SymbolLibrary& lib = set_.library();
+    if (auto rate = f.wholeNumber("frameRate", 1)) lib.frameRate = *rate;
+    if (auto w = f.number("width")) lib.stageWidth = *w;
+    if (auto h = f.number("height")) lib.stageHeight = *h;
+    if (lib.stageWidth <= 0 || lib.stageHeight <= 0) f.fault("the stage needs a width and height");
+    lib.fontFile = font(f, "font", true);
+    lib.boldFontFile = font(f, "boldFont", false);
+    readSounds(f);
+    return files(f);
+  }
+
+ private:
+  std::optional<std::string> resolve(const Fields& f, std::string_view field,
+                                     const std::string& ref) {
+    const auto resolved = resolveArtPath(kStageFile, ref);
+    if (const auto* fault = std::get_if<PathFault>(&resolved)) {
+      f.fault(std::string(field) + ": " + fault->reason);
+      return std::nullopt;
+    }
+    return std::get<std::string>(resolved);
+  }
+
+  std::string font(const Fields& f, std::string_view field, bool required) {
+    const auto ref = f.string(field);
+    if (!ref) {
+      if (required && !f.has(field)) f.fault("names no \"font\" for the text fields");
+      return {};
+    }
+    const auto path = resolve(f, field, *ref);
+    if (!path) return {};
+    const auto bytes = set_.files().read(*path);
+    if (!bytes) {
+      f.fault("missing font " + displayName(*path));
+      return {};
+    }
+    if (!looksLikeFont(*bytes)) {
+      f.fault(displayName(*path) + " is not a TrueType or OpenType font");
+      return {};
+    }
+    return set_.files().locate(*path);
+  }
+
+  void readSounds(const Fields& f) {
+    const Json* sounds = f.object("sounds");
+    if (!sounds) return;
+    for (const auto& [name, ref] : sounds->items()) {
+      if (!ref.is_string()) {
+        f.fault("sound \"" + name + "\" must name a file, not " + ref.dump());
+        continue;
+      }
+      const auto path = resolve(f, "sound \"" + name + "\"", ref.get<std::string>());
+      if (!path) continue;
+      if (!set_.files().exists(*path))
+        set_.warnings().push_back(displayName(kStageFile) + ": sound \"" + name +
+                                  "\": missing sound file " + displayName(*path) +
+                                  " (it plays silently)");
+      set_.library().sounds[name] = SoundDef{name, set_.files().locate(*path)};
+    }
+  }
+
+  std::optional<std::vector<std::string>> files(const Fields& f) {
+    const Json* list = f.array("files");
+    if (!list) {
+      if (!f.has("files")) f.fault("lists no art \"files\"");
+      return std::nullopt;
+    }
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const auto& ref : *list) {
+      if (!ref.is_string()) {
+        f.fault("files: an entry must be a path, not " + ref.dump());
+        continue;
+      }
+      const auto path = resolve(f, "files", ref.get<std::string>());
+      if (!path) continue;
+      if (*path == kStageFile || !seen.insert(*path).second) {
+        f.fault("files: " + displayName(*path) + " is listed twice");
+        continue;
+      }
+      out.push_back(*path);
+    }
+    return out;
+  }
+
+  ArtSet& set_;
+};
+
+}  // namespace
+
+LoadResult ArtLoader::load() const {
+  ArtSet set(files_);
+  if (const auto files = StageReader(set).read()) {
+    for (const std::string& file : *files) {
+      const auto text = files_.read(file);
+      if (!text) {
+        set.errors().push_back(displayName(kStageFile) + ": missing art file " + displayName(file));
+        continue;
+      }
+      if (const auto doc = parseArtJson(*text, displayName(file), set.errors()))
+        readSymbolFile(*doc, file, set);
+    }
+    checkSymbolReferences(set.library(), set.errors());
+  }
+  LoadResult result;
+  result.errors = set.takeErrors();
+  result.warnings = set.takeWarnings();
+  if (result.errors.empty()) result.library = set.takeLibrary();
+  return result;
+}
+
+LoadResult loadArt(const std::filesystem::path& artDir) {
+  const DiskArtFiles files(artDir);
+  return ArtLoader(files).load();
+}
+
+LoadResult loadArt(ArtFileMap files) {
+  const MemoryArtFiles memory(std::move(files));
+  return ArtLoader(memory).load();
+}
+
+}  // namespace vantor::art
