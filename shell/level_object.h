@@ -2,6 +2,8 @@
 // What the main object needs of a live level object. The levels (engine/ and levels/) implement
 // it; the shell only holds the object in its slot and calls these.
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace vantor {
 
@@ -14,6 +16,11 @@ class LevelObject {
   // The slot is being cleared: stop every interval, delay, tween and subscription at once, so
   // that nothing of this level runs again.
   virtual void drop() = 0;
+  // A field of the level by its name ("Score", "GME_FRAME"), or an entry of one of its lists
+  // ("HIT_ID_ARR", 12); for the scripted-play runner's checks. Empty when there is no such field.
+  virtual std::optional<double> probe(std::string_view /*name*/, int /*index*/ = -1) const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace vantor
