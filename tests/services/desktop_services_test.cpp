@@ -1,0 +1,139 @@
+// The desktop build's facilities, on this machine: no audio device or display is needed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/backends/sdl/services/desktop_network.h"
+#include "platform/backends/sdl/services/desktop_system.h"
+#include "platform/backends/sdl/services/mixer_sound.h"
+#include "platform/backends/sdl/services/pref_path.h"
+#include "platform/backends/sdl/services/sdl_browser.h"
+
+namespace vantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DesktopNetwork, ListsInterfacesWithoutTheLoopback) {
+  for (const auto& info : readSystemInterfaces()) {
+    EXPECT_FALSE(info.name.empty());
+    EXPECT_NE(info.name, "lo");
+  }
+  DesktopNetwork network;
+  EXPECT_TRUE(network.supported());
+  EXPECT_EQ(network.interfaces().size(), readSystemInterfaces().size());
+}
+
+TEST(PrefPath, TheEnvironmentOverridesTheSystemFolder) {
+  const fs::path folder = fs::temp_directory_path() / "vantor-data" / ".." / "vantor-data";
+  ::setenv("VANTOR_DATA_DIR", folder.c_str(), 1);
+  const auto path = prefPath();
+  ::unsetenv("VANTOR_DATA_DIR");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(*path, fs::temp_directory_path() / "vantor-data");
+}
+
+// Sounds with the dummy audio driver: a device that plays into nothing.
+class MixerSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    wav_ = fs::temp_directory_path() / ("vantor-click-" + std::to_string(::getpid()) + ".wav");
+    writeSilentWav(wav_);
+  }
+  void TearDown() override {
+    fs::remove(wav_);
+    ::unsetenv("SDL_AUDIODRIVER");
+  }
+
+  // 0.01 s of 16-bit mono silence.
+  static void writeSilentWav(const fs::path& path) {
+    const std::uint32_t rate = 22050, samples = 220, dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+  }
+
+  fs::path wav_;
+};
+
+TEST_F(MixerSoundTest, PlaysOverlappingAndWarnsOnceForAMissingFile) {
+  MixerSound::SoundFiles files;
+  files["Button"] = SoundDef{"Button", wav_.string()};
+  files["Door"] = SoundDef{"Door", "/nonexistent/door.wav"};
+  MixerSound sound(files);
+  ASSERT_TRUE(sound.hasDevice());
+
+  ::testing::internal::CaptureStderr();
+  sound.play("Button");
+  sound.play("Button");  // overlapping playbacks are fine
+  sound.play("Door");
+  sound.play("Door");
+  sound.play("Unknown");
+  sound.stopAll();
+  const std::string warnings = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(warnings.find("Button"), std::string::npos) << warnings;
+  const auto first = warnings.find("/nonexistent/door.wav");
+  ASSERT_NE(first, std::string::npos) << warnings;
+  EXPECT_EQ(warnings.find("/nonexistent/door.wav", first + 1), std::string::npos)
+      << "one warning per missing file: " << warnings;
+  EXPECT_NE(warnings.find("Unknown"), std::string::npos) << warnings;
+}
+
+TEST_F(MixerSoundTest, WithoutADeviceTheGamePlaysSilent) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    MixerSound sound({{"Button", SoundDef{"Button", wav_.string()}}});
+    EXPECT_FALSE(sound.hasDevice());
+    sound.play("Button");
+    sound.stopAll();
+  }
+  const std::string warnings = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(warnings.find("no audio device"), std::string::npos) << warnings;
+}
+
+TEST(SdlBrowser, RefusesWhatTheBuildDoesNotAllow) {
+  const BuildSettings settings = buildSettings();
+  SdlBrowser browser(settings);
+  ::testing::internal::CaptureStderr();
+  browser.open("file:///etc/passwd");  // never reaches the system
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
+}
+
+TEST(DesktopSystem, TheWindowLoopFeedsTheLifecycle) {
+  DesktopSystem system(/*phoneMode=*/false);
+  EXPECT_FALSE(system.isAndroid());
+  EXPECT_TRUE(DesktopSystem(true).isAndroid());
+  Owner shell;
+  std::vector<std::string> heard;
+  system.onDeactivate(shell, [&] { heard.push_back("deactivate"); });
+  system.onActivate(shell, [&] { heard.push_back("activate"); });
+  system.deactivate();
+  system.activate();
+  EXPECT_EQ(heard, (std::vector<std::string>{"deactivate", "activate"}));
+  system.keepAwake(true);
+  system.keepAwake(false);
+  EXPECT_FALSE(system.exitRequested());
+  system.exit();
+  EXPECT_TRUE(system.exitRequested());
+}
+
+}  // namespace
+}  // namespace vantor
