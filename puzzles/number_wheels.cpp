@@ -1,0 +1,83 @@
+#include "puzzles/number_wheels.h"
+
+#include <memory>
+
+#include "puzzles/delayed_step.h"
+#include "puzzles/taps.h"
+
+namespace vantor {
+namespace {
+
+class NumberWheels : public std::enable_shared_from_this<NumberWheels> {
+ public:
+  NumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWheelInstance& data)
+      : host_(host), inner_(inner), data_(data) {}
+
+  void setUp(Clip& inner);
+  void onSuccessLabel();
+
+ private:
+  void onWheelTap(Clip& wheel);
+  ClipPtr wheel(const Clip& inner, int k) const {
+    return puzzlePiece(inner, "c", k, data_.names.wheelTap);
+  }
+
+  PuzzleHost& host_;
+  std::weak_ptr<Clip> inner_;
+  NumberWheelInstance data_;
+};
+
+void NumberWheels::setUp(Clip& inner) {
+  for (int k = 1; k <= data_.wheelCount(); ++k) {
+    const ClipPtr w = wheel(inner, k);
+    if (!w) continue;
+    w->gotoAndStop(1);
+    attachTap(*w, host_.owner(), data_.names.wheelTap, [weak = weak_from_this()](Clip& tapped) {
+      if (auto self = weak.lock()) self->onWheelTap(tapped);
+    });
+  }
+}
+
+void NumberWheels::onWheelTap(Clip& tapped) {
+  const ClipPtr inner = inner_.lock();
+  if (!inner) return;
+  const int next = tapped.currentFrame() + 1;
+  tapped.gotoAndStop(next == data_.positions + 1 ? 1 : next);
+
+  if (host_.flag(data_.gateFlag) != 1) return;
+  for (int k = 1; k <= data_.wheelCount(); ++k) {
+    const ClipPtr w = wheel(*inner, k);
+    if (!w || w->currentFrame() != data_.targets[static_cast<std::size_t>(k)]) return;
+  }
+  for (int k = 1; k <= data_.wheelCount(); ++k)
+    if (const ClipPtr w = wheel(*inner, k)) detachTap(*w, host_.owner(), data_.names.wheelTap);
+  host_.lock();
+  afterDelay(host_, inner_, kWheelOpeningMs, [](Clip& clip) { clip.gotoAndPlay("a3"); });
+}
+
+void NumberWheels::onSuccessLabel() {
+  host_.setFlag(data_.solvedFlag, 1);
+  host_.clearDownClip();
+  host_.lock();
+}
+
+}  // namespace
+
+void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWheelInstance& instance,
+                        LabelScripts levelScripts) {
+  if (!inner) return;
+  auto puzzle = std::make_shared<NumberWheels>(host, inner, instance);
+  LabelScripts scripts;
+  addClosedFace(
+      scripts, host, inner,
+      {.solvedFlag = instance.solvedFlag, .clickHandler = instance.names.closedFaceClick});
+  addPuzzleFace(scripts, host, inner, instance.solvedFlag,
+                [puzzle](Clip& face) { puzzle->setUp(face); });
+  // The opening step plays the clip on from "a3"; this script leaves it playing.
+  scripts["a3"] = [puzzle] { puzzle->onSuccessLabel(); };
+  addOpenState(scripts, host, inner, "a4", {instance.revealedItem});
+  attachInnerClipScripts(*inner, host.owner(),
+                         mergeLevelScripts(std::move(scripts), std::move(levelScripts)));
+}
+
+}  // namespace vantor

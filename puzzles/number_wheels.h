@@ -1,0 +1,39 @@
+#pragma once
+// The number wheel puzzle: wheels "c1".."cN" of P positions on the puzzle face. A wheel shows
+// position k on frame k; its frame P + 1 only stands for "past the last position" and is never
+// shown, the wheel going on to frame 1 instead. When every wheel shows its target while the gate
+// flag is set, the wheels freeze and the close-up opens 300 ms later.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "puzzles/inner_clip_scripts.h"
+#include "puzzles/puzzle_faces.h"
+#include "puzzles/puzzle_host.h"
+
+namespace vantor {
+
+struct NumberWheelNames {
+  std::string_view wheelTap;                     // NUM_CHANGE_FUN_8: the handler on every wheel
+  std::string_view closedFaceClick;              // Z_8_CLIP_CLICK: the handler on `clickmc`
+  std::array<std::string_view, 4> labelScripts;  // Z_8_CLIP_SUB_FUN_1 to _4, "a1" to "a4"
+};
+
+struct NumberWheelInstance {
+  NumberWheelNames names;
+  int positions = 0;             // P
+  std::span<const int> targets;  // entry k is wheel k's target position; entry 0 is not read
+  int gateFlag = 0;
+  int solvedFlag = 0;
+  int revealedItem = 0;  // lies in the open state "a4"
+
+  constexpr int wheelCount() const { return static_cast<int>(targets.size()) - 1; }
+};
+
+inline constexpr Millis kWheelOpeningMs = 300;
+
+// Attaches the four label scripts "a1" to "a4"; `levelScripts` add or replace labels.
+void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWheelInstance& instance,
+                        LabelScripts levelScripts = {});
+
+}  // namespace vantor

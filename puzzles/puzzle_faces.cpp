@@ -1,0 +1,71 @@
+#include "puzzles/puzzle_faces.h"
+
+#include "platform/core/log.h"
+#include "puzzles/taps.h"
+
+namespace vantor {
+
+void addClosedFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+                   const ClosedFaceRules& rules) {
+  std::weak_ptr<Clip> weakInner = inner;
+  scripts["a1"] = [&host, weakInner, rules] {
+    const ClipPtr clip = weakInner.lock();
+    if (!clip) return;
+    if (rules.unlocksFirst) host.unlock();
+    if (host.flag(rules.solvedFlag) == 1) {
+      clip->gotoAndStop(rules.solvedGoesTo);
+      return;
+    }
+    clip->gotoAndStop("a1");
+    const ClipPtr area = clip->child("clickmc");
+    if (!area) {
+      log::warn(std::string(rules.clickHandler) + ": the closed face has no clickmc");
+      return;
+    }
+    attachTap(*area, host.owner(), rules.clickHandler,
+              [&host, weakInner, handler = std::string(rules.clickHandler)](Clip& tapped) {
+                const ClipPtr clip = weakInner.lock();
+                if (!clip) return;
+                host.setDownClip(clip);
+                detachTap(tapped, host.owner(), handler);
+                clip->gotoAndStop("a2");
+              });
+  };
+}
+
+void addPuzzleFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, int solvedFlag,
+                   InnerStep setUp) {
+  std::weak_ptr<Clip> weakInner = inner;
+  scripts["a2"] = [&host, weakInner, solvedFlag, setUp = std::move(setUp)] {
+    const ClipPtr clip = weakInner.lock();
+    if (!clip) return;
+    if (host.flag(solvedFlag) == 1) {
+      clip->gotoAndStop("a4");
+      return;
+    }
+    clip->gotoAndStop("a2");
+    setUp(*clip);
+  };
+}
+
+void addOpenState(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, std::string label,
+                  const NumberList& reveals) {
+  std::weak_ptr<Clip> weakInner = inner;
+  scripts[label] = [&host, weakInner, label, reveals] {
+    const ClipPtr clip = weakInner.lock();
+    if (!clip) return;
+    clip->gotoAndStop(label);
+    host.unlock();
+    if (!reveals.empty()) host.revealItems(clip, reveals.toVector());
+  };
+}
+
+ClipPtr puzzlePiece(const Clip& inner, std::string_view prefix, int number,
+                    std::string_view operation) {
+  const std::string name = std::string(prefix) + std::to_string(number);
+  ClipPtr piece = inner.child(name);
+  if (!piece) log::warn(std::string(operation) + ": no piece \"" + name + "\" in the art");
+  return piece;
+}
+
+}  // namespace vantor

@@ -1,0 +1,45 @@
+#pragma once
+// The faces that the puzzle close-ups share. An inner clip shows a closed face on "a1" with the
+// area `clickmc` to tap, the puzzle itself on "a2" as a sub-view (the down arrow steps back to
+// "a1"), and, once solved, an open state that lays out what the puzzle held. A solved puzzle is
+// never shown again: both faces send the clip straight on to the open state.
+#include <string>
+#include <string_view>
+
+#include "puzzles/delayed_step.h"
+#include "puzzles/inner_clip_scripts.h"
+#include "puzzles/number_list.h"
+#include "puzzles/puzzle_host.h"
+
+namespace vantor {
+
+// Who writes the open state's script: the mechanic (stop, unlock, lay out `reveals`), or the
+// level, whose close-up goes on after the puzzle (an item to drop, an auto-close).
+enum class OpenState { LaysOutItems, ByLevel };
+
+struct ClosedFaceRules {
+  int solvedFlag = 0;
+  std::string_view clickHandler;  // the name of the handler on `clickmc`
+  std::string_view solvedGoesTo = "a4";
+  bool unlocksFirst = false;  // a close-up whose animation may still hold the lock
+};
+
+// "a1": sends a solved puzzle on, otherwise waits for a tap on `clickmc`, which sets DOWN_CLIP
+// and shows the puzzle face.
+void addClosedFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+                   const ClosedFaceRules& rules);
+
+// "a2": sends a solved puzzle on to "a4", otherwise stops there and sets the pieces up afresh.
+void addPuzzleFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, int solvedFlag,
+                   InnerStep setUp);
+
+// The open state on `label`: stop, unlock, lay out `reveals` for pickup.
+void addOpenState(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, std::string label,
+                  const NumberList& reveals);
+
+// The piece "prefix" + number of the inner clip; warns, naming the operation that wanted it,
+// when the art lacks it.
+ClipPtr puzzlePiece(const Clip& inner, std::string_view prefix, int number,
+                    std::string_view operation);
+
+}  // namespace vantor

@@ -1,0 +1,199 @@
+#include "puzzles/tile_swap.h"
+
+#include <memory>
+
+#include "puzzles/delayed_step.h"
+#include "puzzles/taps.h"
+
+namespace vantor {
+namespace {
+
+// The run-time state of one instance while its close-up is shown. Nothing of it is saved: every
+// entry of the puzzle face starts again from the start frames.
+class TileSwap : public std::enable_shared_from_this<TileSwap> {
+ public:
+  TileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstance& data)
+      : host_(host), inner_(inner), data_(data) {}
+
+  void setUp(Clip& inner);
+  void check(Clip& inner);
+  void onSuccessLabel();
+
+ private:
+  void onTileTap(Clip& tile);
+  void rejectAfterHold(Clip& inner);
+  void rejectQuickly();
+  void startSwap(const ClipPtr& partner);
+  void slide(const ClipPtr& tile, double x, double y);
+  void onSlideEnd();
+  void clearSelection();
+  bool permitted(const Clip& first, const Clip& second) const;
+  ClipPtr tile(const Clip& inner, int position) const {
+    return puzzlePiece(inner, "m", position, data_.names.setUp);
+  }
+
+  PuzzleHost& host_;
+  std::weak_ptr<Clip> inner_;
+  TileSwapInstance data_;
+  ClipPtr first_;       // the selected tile (..._temp)
+  ClipPtr second_;      // its partner while a swap runs (..._secondclip)
+  int tapCount_ = 0;    // 1 once a first tile is chosen, 2 once a second tap was examined
+  int slidesDone_ = 0;  // tiles of the running swap that have arrived, 0 to 2
+};
+
+void TileSwap::setUp(Clip& inner) {
+  clearSelection();
+  tapCount_ = 0;
+  for (int k = 1; k <= data_.tileCount(); ++k) {
+    const ClipPtr t = tile(inner, k);
+    if (!t) continue;
+    t->gotoAndStop(data_.startFrames[static_cast<std::size_t>(k)]);
+    t->num = k;
+    t->dx = t->x();
+    t->dy = t->y();
+    t->setGlow(std::nullopt);
+    attachTap(*t, host_.owner(), data_.names.tileClick, [weak = weak_from_this()](Clip& tapped) {
+      if (auto self = weak.lock()) self->onTileTap(tapped);
+    });
+  }
+}
+
+bool TileSwap::permitted(const Clip& first, const Clip& second) const {
+  const auto position = static_cast<std::size_t>(first.num);
+  return position < data_.partners.size() && data_.partners[position].contains(second.num);
+}
+
+void TileSwap::onTileTap(Clip& tapped) {
+  ++tapCount_;
+  ClipPtr t = tapped.shared_from_this();
+  if (!first_) {
+    first_ = t;
+    tapCount_ = 1;
+    t->setGlow(host_.glow());
+    return;
+  }
+  if (second_) return;  // a swap is running; the lock keeps such taps away anyway
+  if (data_.form == TileSwapForm::Hold) {
+    if (t != first_) {
+      tapCount_ = 2;
+      if (permitted(*first_, *t)) startSwap(t);
+      return;
+    }
+    // The selected tile tapped again straight after it was chosen: let go of it.
+    if (tapCount_ == 2) {
+      if (const ClipPtr inner = inner_.lock()) rejectAfterHold(*inner);
+    }
+    return;
+  }
+  tapCount_ = 2;
+  if (permitted(*first_, *t)) {
+    startSwap(t);
+    return;
+  }
+  rejectQuickly();
+}
+
+void TileSwap::rejectAfterHold(Clip& inner) {
+  host_.lock();
+  for (int k = 1; k <= data_.tileCount(); ++k)
+    if (const ClipPtr t = tile(inner, k)) t->setGlow(std::nullopt);
+  afterDelay(host_, inner_, kHoldResetMs, [self = shared_from_this()](Clip&) {
+    self->first_.reset();
+    self->host_.unlock();
+  });
+}
+
+void TileSwap::rejectQuickly() {
+  host_.lock();
+  afterDelay(host_, inner_, kQuickResetMs, [self = shared_from_this()](Clip&) {
+    self->host_.unlock();
+    if (self->first_) self->first_->setGlow(std::nullopt);
+    self->first_.reset();
+  });
+}
+
+void TileSwap::startSwap(const ClipPtr& partner) {
+  second_ = partner;
+  first_->fm = first_->currentFrame();
+  second_->fm = second_->currentFrame();
+  second_->setGlow(host_.glow());
+  host_.lock();
+  slidesDone_ = 0;
+  slide(first_, second_->dx, second_->dy);
+  slide(second_, first_->dx, first_->dy);
+}
+
+// A tile slides over both axes; the tween facility moves one property at a time, so each tile
+// runs an x and a y tween of the same length, and the y tween, started last, reports the end.
+void TileSwap::slide(const ClipPtr& t, double x, double y) {
+  Tweens& tweens = host_.tweens();
+  tweens.to(host_.owner(), t, TweenProperty::X, x, kTileSwapSeconds);
+  tweens.to(host_.owner(), t, TweenProperty::Y, y, kTileSwapSeconds, Easing::QuadraticOut,
+            [self = shared_from_this()] { self->onSlideEnd(); });
+}
+
+void TileSwap::onSlideEnd() {
+  if (++slidesDone_ < 2) return;
+  slidesDone_ = 0;
+  // The two pictures have slid past each other: the tiles go home and exchange pictures.
+  for (const ClipPtr& t : {first_, second_}) {
+    host_.tweens().cancel(*t, TweenProperty::X);
+    host_.tweens().cancel(*t, TweenProperty::Y);
+    t->setPosition(t->dx, t->dy);
+    t->setGlow(std::nullopt);
+  }
+  first_->gotoAndStop(second_->fm);
+  second_->gotoAndStop(first_->fm);
+  clearSelection();
+  runWhileShown(host_, inner_, [this](Clip& inner) {
+    host_.unlock();
+    check(inner);
+  });
+}
+
+void TileSwap::clearSelection() {
+  first_.reset();
+  second_.reset();
+  slidesDone_ = 0;
+}
+
+void TileSwap::check(Clip& inner) {
+  if (host_.flag(data_.gateFlag) != 1) return;
+  for (int k = 1; k <= data_.tileCount(); ++k) {
+    const ClipPtr t = tile(inner, k);
+    if (!t || t->currentFrame() != data_.targetFrames[static_cast<std::size_t>(k)]) return;
+  }
+  if (data_.setsSolvedFlagInCheck) host_.setFlag(data_.solvedFlag, 1);
+  if (data_.successLock == TileSwapSuccessLock::InCheck) host_.lock();
+  for (int k = 1; k <= data_.tileCount(); ++k)
+    if (const ClipPtr t = tile(inner, k)) detachTap(*t, host_.owner(), data_.names.tileClick);
+  inner.gotoAndPlay("a3");
+}
+
+void TileSwap::onSuccessLabel() {
+  host_.setFlag(data_.solvedFlag, 1);
+  host_.clearDownClip();
+  if (data_.successLock == TileSwapSuccessLock::OnSuccessLabel) host_.lock();
+}
+
+}  // namespace
+
+void attachTileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstance& instance,
+                    LabelScripts levelScripts) {
+  if (!inner) return;
+  auto puzzle = std::make_shared<TileSwap>(host, inner, instance);
+  LabelScripts scripts;
+  addClosedFace(
+      scripts, host, inner,
+      {.solvedFlag = instance.solvedFlag, .clickHandler = instance.names.closedFaceClick});
+  addPuzzleFace(scripts, host, inner, instance.solvedFlag,
+                [puzzle](Clip& face) { puzzle->setUp(face); });
+  // The check plays the clip on from "a3"; this script leaves it playing.
+  scripts["a3"] = [puzzle] { puzzle->onSuccessLabel(); };
+  if (instance.openState == OpenState::LaysOutItems)
+    addOpenState(scripts, host, inner, "a4", instance.reveals);
+  attachInnerClipScripts(*inner, host.owner(),
+                         mergeLevelScripts(std::move(scripts), std::move(levelScripts)));
+}
+
+}  // namespace vantor

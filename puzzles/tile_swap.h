@@ -1,0 +1,62 @@
+#pragma once
+// The tile swap puzzle: tiles "m1".."mN" on the puzzle face, each showing a picture piece, that
+// the player rearranges two at a time along each position's list of permitted partners. Once
+// every position shows its target piece while the gate flag is set, the close-up plays on from
+// "a3" to its open state.
+#include <span>
+#include <string_view>
+
+#include "puzzles/inner_clip_scripts.h"
+#include "puzzles/number_list.h"
+#include "puzzles/puzzle_faces.h"
+#include "puzzles/puzzle_host.h"
+
+namespace vantor {
+
+// What a second tap that is not a permitted partner does.
+enum class TileSwapForm {
+  Hold,        // keeps the first tile selected; tapping the first tile again clears it (300 ms)
+  QuickReset,  // clears the selection after 50 ms
+};
+
+// Where the input lock goes on when the tiles are solved: on "a3", or already in the check.
+enum class TileSwapSuccessLock { OnSuccessLabel, InCheck };
+
+// The names that an instance's operations go by in its level; the tile handler's name keys the
+// tile listeners, the closed face's keys the one on `clickmc`.
+struct TileSwapNames {
+  std::string_view setUp;            // ..._MoveFun1
+  std::string_view tileClick;        // ..._fun1
+  std::string_view swapEnd;          // ..._endFun
+  std::string_view check;            // ..._checkFun
+  std::string_view closedFaceClick;  // ..._CLICK
+};
+
+// The tables count positions from 1; entry 0 of each is a placeholder that is never read.
+struct TileSwapInstance {
+  TileSwapNames names;
+  std::span<const int> startFrames;
+  std::span<const NumberList> partners;
+  std::span<const int> targetFrames;
+  int gateFlag = 0;
+  int solvedFlag = 0;
+  TileSwapForm form = TileSwapForm::QuickReset;
+  TileSwapSuccessLock successLock = TileSwapSuccessLock::OnSuccessLabel;
+  bool setsSolvedFlagInCheck = false;  // the solved flag is set at once, before "a3"
+  OpenState openState = OpenState::LaysOutItems;
+  NumberList reveals;  // laid out on "a4" when the mechanic writes the open state
+
+  constexpr int tileCount() const { return static_cast<int>(targetFrames.size()) - 1; }
+};
+
+inline constexpr double kTileSwapSeconds = 0.4;
+inline constexpr Millis kHoldResetMs = 300;
+inline constexpr Millis kQuickResetMs = 50;
+
+// Attaches the inner clip's scripts: "a1" closed face, "a2" puzzle face (set up afresh on every
+// entry), "a3" solved, and "a4" when the mechanic writes the open state; `levelScripts` add the
+// labels that follow or replace any of these.
+void attachTileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstance& instance,
+                    LabelScripts levelScripts = {});
+
+}  // namespace vantor
