@@ -30,7 +30,7 @@ void ClockTweens::to(const Owner& owner, const ClipPtr& clip, TweenProperty prop
   tween.from = property == TweenProperty::X ? clip->x() : clip->y();
   tween.target = target;
   tween.start = player_.now();
-  tween.duration = std::max<Millis>(0, std::llround(seconds * 1000));
+  tween.duration = seconds > 0 ? std::llround(seconds * 1000) : 0;  // NaN counts as 0
   tween.easing = easing;
   // The end runs under the tween's owner: a dropped owner never sees its callback.
   tween.serial = nextSerial_++;

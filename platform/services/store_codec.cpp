@@ -61,7 +61,9 @@ std::string encodeStore(const StoreMap& values) {
   json object = json::object();
   for (const auto& [key, value] : values) object[key] = toJson(value);
   const json document = {{"format", kFormat}, {"version", kVersion}, {"values", object}};
-  return document.dump(1) + "\n";
+  // A text that is not valid UTF-8 is written with replacement characters rather than failing
+  // the whole save.
+  return document.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 std::variant<StoreMap, StoreDecodeError> decodeStore(const std::string& text) {

@@ -89,6 +89,19 @@ TEST_F(FileStoreTest, EveryKindOfValueSurvivesAFlushAndAFreshOpen) {
   EXPECT_EQ(store->get("Score").number(), 1234);
 }
 
+TEST_F(FileStoreTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+  {
+    FileStoreProvider provider(folder_);
+    auto store = provider.open("Vantor01");
+    store->set("text", std::string("ok\xff"));
+    store->set("Score", 9);
+    ASSERT_TRUE(store->flush());
+  }
+  auto store = reopen(folder_, "Vantor01");
+  EXPECT_EQ(store->get("Score"), StoreValue(9)) << "the rest of the save is kept";
+  EXPECT_EQ(store->get("text").text().substr(0, 2), "ok");
+}
+
 TEST_F(FileStoreTest, SizeIsZeroExactlyWhenEmpty) {
   FileStoreProvider provider(folder_);
   auto store = provider.open("Vantor02");
