@@ -44,8 +44,10 @@ class DuplicateKeyFinder {
   };
   std::string describe(const std::string& key) const {
     // open_[0] is the document, open_[1] the "symbols" object when the key names a symbol.
-    if (open_.size() == 2 && open_[0].isObject && open_[0].current == "symbols")
-      return "duplicate symbol id \"" + key + "\"";
+    const bool inSymbols = open_.size() >= 2 && open_[0].isObject && open_[0].current == "symbols";
+    if (inSymbols && open_.size() == 2) return "duplicate symbol id \"" + key + "\"";
+    if (inSymbols && open_.size() == 4 && open_[2].isObject && open_[2].current == "labels")
+      return "symbol \"" + open_[1].current + "\": duplicate label \"" + key + "\"";
     std::string where;
     for (std::size_t i = 0; i + 1 < open_.size(); ++i)
       if (open_[i].isObject) where += (where.empty() ? "" : " > ") + open_[i].current;

@@ -43,6 +43,7 @@ std::string frameWords(const ClipSymbol& s, int frame) {
 struct Resolved {
   const ClipSymbol* symbol = nullptr;
   std::string fault;
+  std::optional<int> selected;  // the frame a selector on the last segment chose
 };
 
 class PathWalker {
@@ -68,25 +69,27 @@ class PathWalker {
           atSign == std::string_view::npos ? std::string_view{} : segment.substr(atSign + 1);
       if (i == 0) {
         at = library_.find(name);
-        if (!at) return {nullptr, "art: no symbol " + inQuotes(name) + " (" + path_ + ")"};
+        if (!at) return broken("art: no symbol " + inQuotes(name) + " (" + path_ + ")");
       }
       if (i + 1 == segments.size() && selector.empty()) break;
       const auto frame = select(*at, selector);
-      if (!frame) return {nullptr, faultIn(*at, selectorFault(*at, selector))};
-      if (i + 1 == segments.size()) break;
+      if (!frame) return broken(faultIn(*at, selectorFault(*at, selector)));
+      if (i + 1 == segments.size()) return {at, {}, frame};
       const std::string_view next = segments[i + 1].substr(0, segments[i + 1].find('@'));
       const Placement* p = childOn(*at, next, *frame);
       if (!p)
-        return {nullptr,
-                faultIn(*at, "no child " + inQuotes(next) + " on " + frameWords(*at, *frame))};
+        return broken(
+            faultIn(*at, "no child " + inQuotes(next) + " on " + frameWords(*at, *frame)));
       const ClipSymbol* inner = library_.find(p->symbol);
       if (!inner)
-        return {nullptr, faultIn(*at, "child " + inQuotes(next) + " shows no symbol " +
-                                          inQuotes(p->symbol))};
+        return broken(
+            faultIn(*at, "child " + inQuotes(next) + " shows no symbol " + inQuotes(p->symbol)));
       at = inner;
     }
-    return {at, {}};
+    return {at, {}, std::nullopt};
   }
+
+  static Resolved broken(std::string fault) { return {nullptr, std::move(fault), std::nullopt}; }
 
   // The frame a "@label" or "@frame-number" selects; frame 1 when none is given.
   static std::optional<int> select(const ClipSymbol& s, std::string_view selector) {
@@ -221,9 +224,11 @@ std::vector<std::string> Requirements::check(const SymbolLibrary& library) const
         const std::string& name = item.names.front();
         std::vector<std::string> onLabels(item.names.begin() + 1, item.names.end());
         if (onLabels.empty()) {
-          if (!childOn(s, name, 1))
+          // "Main@a5" with a child asks for the child on that frame, like "Main@a5/child".
+          const int frame = r.selected.value_or(1);
+          if (!childOn(s, name, frame))
             faults.push_back(
-                walker.faultIn(s, "no child " + inQuotes(name) + " on " + frameWords(s, 1)));
+                walker.faultIn(s, "no child " + inQuotes(name) + " on " + frameWords(s, frame)));
           break;
         }
         for (const std::string& label : onLabels) {

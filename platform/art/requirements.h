@@ -23,7 +23,8 @@ class Requirements {
   Requirements& labels(std::string path, std::vector<std::string> names);
   // The clip's label stands on exactly this frame.
   Requirements& labelAt(std::string path, std::string label, int frame);
-  // The clip holds a child of this name on each of these labels' frames (frame 1 if none given).
+  // The clip holds a child of this name on each of these labels' frames (if none are given, on
+  // the frame the path's last segment selects: "Main@a5" looks on a5; frame 1 without one).
   Requirements& child(std::string path, std::string name, std::vector<std::string> onLabels = {});
   // The clip holds a child of this name on every one of its frames.
   Requirements& childOnEveryFrame(std::string path, std::string name);

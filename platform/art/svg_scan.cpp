@@ -122,6 +122,7 @@ class Reader {
       while (i < text_.size() && isSpace(text_[i])) ++i;
       if (i >= text_.size()) return false;
       if (text_[i] == '>') break;
+      if (text_[i] == '<') return false;  // the tag never closed before the next one began
       if (text_[i] == '/') {
         tag.selfClosing = true;
         ++i;
