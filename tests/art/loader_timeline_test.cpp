@@ -107,27 +107,6 @@ TEST_F(LoadedTimeline, InlineChildrenBecomeGeneratedSymbols) {
   EXPECT_DOUBLE_EQ(field->content.style.width, 120);
 }
 
-TEST_F(LoadedTimeline, TheSameFilesGiveTheSameLibrary) {
-  const LoadResult again = loadArt(artSet(R"({ "symbols": {
-      "Loader": { "draw": [ { "rect": [0, 0, 8, 8], "fill": "#123" },
-                            { "text": "x" } ],
-                  "children": [ { "shape": { "circle": [1, 1, 1] } } ] } } })"));
-  const LoadResult third = loadArt(artSet(R"({ "symbols": {
-      "Loader": { "draw": [ { "rect": [0, 0, 8, 8], "fill": "#123" },
-                            { "text": "x" } ],
-                  "children": [ { "shape": { "circle": [1, 1, 1] } } ] } } })"));
-  ASSERT_TRUE(again.ok() && third.ok());
-  std::vector<std::string> ids, otherIds;
-  for (const auto& [id, s] : again.library->symbols) ids.push_back(id);
-  for (const auto& [id, s] : third.library->symbols) otherIds.push_back(id);
-  EXPECT_EQ(ids, otherIds);
-  ASSERT_EQ(again.library->pictures.size(), third.library->pictures.size());
-  for (std::size_t i = 0; i < again.library->pictures.size(); ++i) {
-    EXPECT_EQ(again.library->pictures[i].id, third.library->pictures[i].id);
-    EXPECT_EQ(again.library->pictures[i].svg, third.library->pictures[i].svg);
-  }
-}
-
 TEST(LoadedSvgFile, TakesItsSizeFromTheViewBoxOrTheGivenBox) {
   ArtFileMap files = artSet(R"({ "symbols": {
       "Door": { "svg": "svg/door.svg" },

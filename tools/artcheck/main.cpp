@@ -21,6 +21,14 @@ constexpr std::string_view kUsage =
     "\n"
     "Exits with 0 when the art has no fault, 1 when it has, 2 on a bad command line.\n";
 
+// What the game's code requires of the art. The game gathers it from all its layers in
+// vantor::gameArtRequirements() (platform/art/game_requirements.h), defined by the application;
+// the lead links the command with the application and returns that here. This command alone
+// knows none.
+vantor::art::Requirements gameRequirements() {
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,10 +49,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // The game's requirements are gathered by vantor::gameArtRequirements(), which the application
-  // layer defines from all its parts; the command checks them once it is linked with that
-  // definition. Until then --requirements checks the art set on its own.
-  const vantor::art::Requirements requirements;
-  (void)withRequirements;
+  vantor::art::Requirements requirements;
+  if (withRequirements) {
+    requirements = gameRequirements();
+    if (requirements.count() == 0)
+      std::cerr << "vantor-artcheck: note: this build holds no game requirements; only the art "
+                   "set itself is checked\n";
+  }
   return vantor::art::runArtCheck(artDir, requirements, std::cout);
 }
