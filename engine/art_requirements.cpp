@@ -1,0 +1,111 @@
+#include "engine/art_requirements.h"
+
+#include "engine/clip_wiring.h"
+
+namespace vantor {
+namespace {
+
+const std::vector<std::string> kRoomLabels{"a1", "a2", "a3", "a4"};
+
+std::string at(const std::string& path, const std::string& label) {
+  return path + "@" + label;
+}
+
+}  // namespace
+
+art::Requirements levelArtRequirements(const LevelData& data) {
+  art::Requirements req;
+  const std::string root = data.rootSymbol;
+  req.labels(root, {"PLAYPAGE", "a1", "a2", "a3", "a4", "FinalPage"});
+  req.labelAt(root, "PLAYPAGE", 1);
+  for (int r = 1; r <= 4; ++r) req.labelAt(root, labelOf(r), r + 1);
+
+  // The play page, and the arrows that stand from the play page on.
+  for (const char* name : {"LOADBTN", "Play_level", "rateBtn"}) req.child(root, name, {"PLAYPAGE"});
+  req.frames(at(root, "PLAYPAGE") + "/LOADBTN", 2);
+  for (const char* arrow : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"})
+    req.child(root, arrow, {"PLAYPAGE", "a1", "a2", "a3", "a4"});
+
+  // What every room frame holds besides its room.
+  for (const char* name : {"HOME_BTN", "HINT_BTN", "HomeMc", "watch_vid", "popUp", "IN_WIN_PAN",
+                           "CloseBtn", "PAN_MC", "called", "Scoretxt", "TimeTxt"})
+    req.child(root, name, kRoomLabels);
+  const std::string room1 = at(root, "a1");
+  req.child(room1 + "/HomeMc", "hmeYesBtn").child(room1 + "/HomeMc", "hmeNoBtn");
+  req.child(room1 + "/watch_vid", "vid_Btn").child(room1 + "/watch_vid", "vidNo_Btn");
+  req.child(room1 + "/popUp", "okBtn");
+
+  // The panel: items, slot markers, scroll arrows; the drag image with a frame per item.
+  const std::string panel = room1 + "/PAN_MC";
+  req.child(panel, "CONT_MC").child(panel, "Up_Arr").child(panel, "Down_Arr");
+  for (int k = 1; k <= data.itemCount; ++k) req.child(panel + "/CONT_MC", numbered("md", k));
+  for (int s = 0; s < data.itemCount; ++s) req.child(panel + "/CONT_MC", numbered("nn", s));
+  req.framesAtLeast(room1 + "/called", data.itemCount);
+
+  // The inspection window: a frame per window, then "empty".
+  const std::string window = room1 + "/IN_WIN_PAN";
+  std::vector<std::string> windowLabels;
+  for (int w = 1; w <= data.windowCount(); ++w) {
+    windowLabels.push_back(labelOf(w));
+    req.labelAt(window, labelOf(w), w);
+    req.child(window, numbered("in_", w), {labelOf(w)});
+  }
+  windowLabels.push_back("empty");
+  req.labels(window, windowLabels);
+
+  // The rooms: hotspots with their zoom view and inner clip, in-room clips, loose items.
+  for (int r = 1; r <= 4; ++r) {
+    const RoomLayout& layout = data.room(r);
+    req.child(root, numbered("Clip", r), {labelOf(r)});
+    const std::string room = at(root, labelOf(r)) + "/" + numbered("Clip", r);
+    for (int n = layout.firstHotspot; n >= 1 && n <= layout.lastHotspot; ++n) {
+      const std::string hotspot = room + "/" + numbered("m", n);
+      req.child(room, numbered("m", n));
+      req.labelAt(hotspot, "a1", 1).labelAt(hotspot, "a2", 2);
+      req.child(hotspot, numbered("m", n, "_1"), {"a2"});
+    }
+    for (const std::string& name : layout.inRoomClips) req.child(room, name);
+    for (int k : layout.looseItems) req.child(room, numbered("obj", k, "_0"));
+  }
+
+  // Drop areas of the item uses, where their labels apply.
+  for (int k = 1; k <= data.dropRecords.count(); ++k) {
+    const DropRecord& record = data.dropRecords[k];
+    for (const DropTarget& t : record.targets) {
+      if (record.form == DropRecord::Form::Window) {
+        const std::string content = at(window, labelOf(t.window)) + "/" + numbered("in_", t.window);
+        req.child(content, "hitMc", {t.windowLabel});
+        continue;
+      }
+      const int r = data.roomOfHotspot(t.hotspot);
+      if (r == 0) continue;
+      const std::string inner = at(root, labelOf(r)) + "/" + numbered("Clip", r) + "/" +
+                                at(numbered("m", t.hotspot), "a2") + "/" +
+                                numbered("m", t.hotspot, "_1");
+      req.child(inner, "hitMc", {t.innerLabel});
+      if (record.form == DropRecord::Form::SubClip) {
+        req.child(inner, numbered("s_", k), {t.innerLabel});
+        req.labels(at(inner, t.innerLabel) + "/" + numbered("s_", k), {t.subLabel});
+      }
+    }
+  }
+
+  // The exit door inside the exit hotspot's room child.
+  const ExitDoor& door = data.exitDoor;
+  if (door.hotspot != 0) {
+    const std::string hotspot = at(root, labelOf(door.room)) + "/" + numbered("Clip", door.room) +
+                                "/" + numbered("m", door.hotspot);
+    req.child(hotspot, door.roomChild);
+    req.child(hotspot + "/" + door.roomChild, "door", {door.doorLabel});
+    req.labels(hotspot + "/" + at(door.roomChild, door.doorLabel) + "/door",
+               {"a1", "a2", "a3", "a4"});
+  }
+
+  // The final page.
+  for (const char* name : {"total_txt", "again_btn", "rateBtn", "NextLevel"})
+    req.child(root, name, {"FinalPage"});
+  req.sound("Button");
+  return req;
+}
+
+}  // namespace vantor

@@ -1,0 +1,140 @@
+// Dragging an item out of the panel onto the place where it is used. The drag image follows the
+// finger; on release it is tested against the targets of the item's drop record in the current
+// view, and the first that accepts it sets its flag and plays its animation under the lock.
+#include "engine/clip_wiring.h"
+#include "engine/level.h"
+#include "shell/main_class.h"
+
+namespace vantor {
+namespace {
+
+constexpr double kFollow = 0.8;  // share of the distance to the finger made up each frame
+constexpr double kParkX = 1000, kParkY = 0;
+
+bool overlapsDropArea(const Clip& dragImage, const Clip& target) {
+  ClipPtr area = target.child("hitMc");
+  return area && dragImage.hitTestObject(*area);
+}
+
+}  // namespace
+
+void Level::OBJECT_DRAG_FUN() {
+  for (int k = 1; k <= GME_TOTAL; ++k) {
+    ClipPtr item = panelItem(k);
+    if (!item) continue;
+    item->num = k;
+    onPress(*item, owner_, "PAN_DOWN_FUN",
+            [this](Clip& pressed, Point stagePos) { PAN_DOWN_FUN(pressed, stagePos); });
+  }
+}
+
+void Level::PAN_DOWN_FUN(Clip& pressed, Point stagePos) {
+  const int k = pressed.num;
+  GME_DRAG_CLIP = pressed.shared_from_this();
+  if (windowTest(k)) return;
+  if (!OBJECT_PROC_ARR.has(k) || OBJECT_PROC_ARR[k].kind() == 0 || main_.HOME_PRESSED) return;
+  if (!GME_CAL_CLIP || !GAME_LEVEL) return;
+  PAN_PRESSED = true;
+  dragCancelled_ = false;
+  GME_CAL_CLIP->gotoAndStop(k);
+  const Point at = GAME_LEVEL->globalToLocal(stagePos);
+  GME_CAL_CLIP->setPosition(at.x, at.y);
+  pressed.setVisible(false);
+  attachDragListeners();
+}
+
+void Level::attachDragListeners() {
+  GAME_LEVEL->addListener(MouseEventType::EnterFrame, owner_, "PAN_ENTER_FUN",
+                          [this](const MouseEvent&) { PAN_ENTER_FUN(); });
+  GAME_LEVEL->addListener(MouseEventType::Release, owner_, "PAN_UP_FUN",
+                          [this](const MouseEvent&) { PAN_UP_FUN(); });
+  // A release over anything outside the level (or while input is locked) still ends the drag.
+  services().stage().root().addListener(MouseEventType::Release, owner_, "PAN_UP_FUN",
+                                        [this](const MouseEvent&) { PAN_UP_FUN(); });
+}
+
+void Level::detachDragListeners() {
+  GAME_LEVEL->removeListener(MouseEventType::EnterFrame, owner_, "PAN_ENTER_FUN");
+  GAME_LEVEL->removeListener(MouseEventType::Release, owner_, "PAN_UP_FUN");
+  services().stage().root().removeListener(MouseEventType::Release, owner_, "PAN_UP_FUN");
+}
+
+void Level::PAN_ENTER_FUN() {
+  if (!PAN_PRESSED || !GME_CAL_CLIP) return;
+  const Point finger = GAME_LEVEL->globalToLocal(services().stage().pointer());
+  Clip& image = *GME_CAL_CLIP;
+  image.setPosition(image.x() + (finger.x - image.x()) * kFollow,
+                    image.y() + (finger.y - image.y()) * kFollow);
+  const double width = services().stage().width(), height = services().stage().height();
+  if (image.x() >= width || image.x() <= 0 || image.y() >= height || image.y() <= 0) cancelDrag();
+}
+
+void Level::cancelDrag() {
+  if (!PAN_PRESSED) return;
+  PAN_PRESSED = false;
+  dragCancelled_ = true;
+  parkDragImage(kParkX, kParkY);
+  if (GME_DRAG_CLIP) GME_DRAG_CLIP->setVisible(true);
+}
+
+void Level::PAN_UP_FUN() {
+  const bool following = PAN_PRESSED;
+  PAN_PRESSED = false;
+  if (following && !dragCancelled_ && GME_DRAG_CLIP) {
+    const int k = GME_DRAG_CLIP->num;
+    const int kind = OBJECT_PROC_ARR.has(k) ? OBJECT_PROC_ARR[k].kind() : 0;
+    if (kind == 1) MC_HIT_FUN();
+    if (kind == 2) IW_HIT_FUN();
+  }
+  dragCancelled_ = false;
+  parkDragImage(kParkX, kParkY);
+  detachDragListeners();
+}
+
+void Level::useUp(Clip& item, int k) {
+  item.setVisible(true);
+  OBJECT_SPLICE_FUN(k);
+}
+
+void Level::MC_HIT_FUN() {
+  const ClipPtr item = GME_DRAG_CLIP;
+  const int k = item->num;
+  const DropRecord& record = OBJECT_PROC_ARR[k];
+  for (const DropTarget& target : record.targets) {
+    if (GME_TOPCOUNT != target.hotspot || !GME_CLIP || GME_CLIP->currentFrame() != 2) continue;
+    ClipPtr inner = GME_CLIP->child(numbered("m", target.hotspot, "_1"));
+    if (!inner || inner->currentLabel() != target.innerLabel) continue;
+    ClipPtr played = inner;
+    if (record.form == DropRecord::Form::SubClip) {
+      played = inner->child(numbered("s_", k));
+      if (!played || played->currentLabel() != target.subLabel) continue;
+    }
+    if (!overlapsDropArea(*GME_CAL_CLIP, *inner) || !windowClosed() || flag(target.flag) != 0)
+      continue;
+    setFlag(target.flag, 1);
+    DisabledFunc();
+    played->gotoAndPlay(played->currentFrame() + 1);
+    useUp(*item, k);
+    return;
+  }
+  item->setVisible(true);
+}
+
+void Level::IW_HIT_FUN() {
+  const ClipPtr item = GME_DRAG_CLIP;
+  const int k = item->num;
+  for (const DropTarget& target : OBJECT_PROC_ARR[k].targets) {
+    if (!GME_IW_CLIP || windowClosed() || GME_IW_CLIP->currentFrame() != target.window) continue;
+    ClipPtr content = GME_IW_CLIP->child(numbered("in_", target.window));
+    if (!content || content->currentLabel() != target.windowLabel) continue;
+    if (!overlapsDropArea(*GME_CAL_CLIP, *content) || flag(target.flag) != 0) continue;
+    setFlag(target.flag, 1);
+    DisabledFunc();
+    content->gotoAndPlay(content->currentFrame() + 1);
+    useUp(*item, k);
+    return;
+  }
+  item->setVisible(true);
+}
+
+}  // namespace vantor
