@@ -21,7 +21,7 @@ struct DrawItem {
   std::string text;
   // For text: the field's style, its size already multiplied by the clip's scale on the stage.
   TextStyle style;
-  Rect rect;  // where it lands, in stage units
+  Rect rect;           // where it lands, in stage units
   bool flipX = false;  // a negative scale mirrors the picture
   bool flipY = false;
   double alpha = 1;  // the product of the alphas of the clip and all its ancestors

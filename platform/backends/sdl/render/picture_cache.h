@@ -1,0 +1,78 @@
+#pragma once
+// The art's SVG pictures as textures, rasterised on first use at the size they are shown, so that
+// they stay sharp at any output size. A picture drawn enlarged gets a larger raster (in steps of
+// two, so a tween does not rasterise every frame). Textures not drawn lately are dropped once the
+// cache outgrows its budget.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "platform/backends/sdl/render/sdl_handles.h"
+#include "platform/display/clip.h"
+#include "platform/display/symbol.h"
+
+namespace vantor::sdl {
+
+struct CachedTexture {
+  TexturePtr texture;
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // every pixel fully covered: may be copied without blending
+};
+
+struct CachedHalo {
+  TexturePtr texture;
+  int padX = 0;  // in pixels of the picture's raster
+  int padY = 0;
+};
+
+class PictureCache {
+ public:
+  PictureCache(SDL_Renderer& renderer, const SymbolLibrary& library);
+
+  // Output pixels per stage unit; a change drops every raster (they were made for another size).
+  void setOutputScale(double scale);
+  // The picture at `enlargement` (its drawn size over its box in stage units); null if it cannot
+  // be rasterised (warned about once).
+  const CachedTexture* picture(int index, double enlargement);
+  // The halo of the same raster; null when it cannot be made.
+  const CachedHalo* halo(int index, double enlargement, const GlowFilter& glow);
+
+  // Call once per drawn frame: evicts what was not used lately when over budget.
+  void endFrame();
+  void clear();
+
+  std::size_t bytes() const { return bytes_; }
+  std::size_t rasterCount() const { return entries_.size(); }
+  std::uint64_t rasterisations() const { return rasterisations_; }
+
+ private:
+  struct Entry {
+    CachedTexture picture;
+    CachedHalo halo;
+    GlowFilter haloFilter;
+    bool hasHalo = false;
+    std::size_t bytes = 0;  // picture and halo together
+    std::size_t haloBytes = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  using Key = std::pair<int, int>;  // picture index, enlargement step
+
+  static int stepFor(double enlargement);
+  Entry* entry(int index, int step);
+  SurfacePtr rasterise(const PictureDef& def, int step) const;
+  void warnOnce(int index, const std::string& why);
+
+  SDL_Renderer& renderer_;
+  const SymbolLibrary& library_;
+  double scale_ = 1;
+  int maxTexture_ = 4096;
+  std::map<Key, Entry> entries_;
+  std::set<int> failed_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
+  std::uint64_t rasterisations_ = 0;
+};
+
+}  // namespace vantor::sdl

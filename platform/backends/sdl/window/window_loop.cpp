@@ -1,0 +1,327 @@
+#include "platform/backends/sdl/window/window_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "platform/backends/sdl/render/sdl_handles.h"
+#include "platform/backends/sdl/render/stage_renderer.h"
+#include "platform/backends/sdl/window/input_mapping.h"
+#include "platform/core/log.h"
+#include "platform/display/display_list.h"
+
+namespace vantor {
+namespace {
+
+// A long stall (a debugger, a suspended laptop) moves the game on by this much at most, instead
+// of replaying minutes of timers at once.
+constexpr Millis kLongestStep = 250;
+
+// Keeps SDL's video subsystem up while the window exists; other parts (sound) count on their own.
+class VideoSession {
+ public:
+  VideoSession() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+  ~VideoSession() {
+    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  VideoSession(const VideoSession&) = delete;
+  VideoSession& operator=(const VideoSession&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+// The game time at which the next displayed frame falls due.
+Millis nextFrameDue(const Player& player) {
+  const Millis now = player.now();
+  auto k = static_cast<std::uint64_t>(std::max<Millis>(now, 0) * player.frameRate() / 1000);
+  while (player.frameTime(k + 1) <= now) ++k;
+  return player.frameTime(k + 1);
+}
+
+}  // namespace
+
+WindowOptions parseWindowOptions(int argc, const char* const* argv) {
+  WindowOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--software") {
+      options.software = true;
+    } else if (arg == "--size" && i + 1 < argc) {
+      int w = 0, h = 0;
+      if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+        options.width = w;
+        options.height = h;
+      } else {
+        log::warn(std::string("--size wants WIDTHxHEIGHT, not \"") + argv[i] + "\"; using 800x480");
+      }
+    }
+  }
+  return options;
+}
+
+struct WindowLoop::Impl {
+  Impl(Player& p, LifecycleSystem& s) : player(p), system(s) {}
+
+  bool open(const WindowOptions& options);
+  void handle(const SDL_Event& event);
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void activate();
+  void deactivate();
+  void drawIfChanged();
+  void updateCursor();
+  void afterEvent() {
+    if (betweenEvents) betweenEvents();
+  }
+
+  Player& player;
+  LifecycleSystem& system;
+  VideoSession video;
+  sdl::WindowPtr window;
+  sdl::RendererPtr renderer;
+  std::unique_ptr<sdl::StageRenderer> stageRenderer;
+  sdl::CursorPtr arrow;
+  sdl::CursorPtr hand;
+  bool handShown = false;
+  sdl::PointerInput pointer;
+  std::function<void()> betweenEvents;
+
+  DisplayList drawn;
+  DisplayList next;
+  int drawnWidth = 0;
+  int drawnHeight = 0;
+  bool redraw = true;
+  bool hoverMoved = false;
+  std::uint64_t framesDrawn = 0;
+
+  bool active = true;
+  bool minimised = false;
+  bool closed = false;
+  std::optional<Uint64> lastTicks;
+};
+
+bool WindowLoop::Impl::open(const WindowOptions& options) {
+  if (!video.ok()) {
+    log::warn(std::string("no display to open the game window on: ") + SDL_GetError() +
+              " (SDL_VIDEODRIVER=dummy runs without one)");
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  if (!window) {
+    log::warn(std::string("the game window cannot be opened: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window.get(), 200, 120);
+  if (!options.software) {
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer)
+      log::info(std::string("no accelerated renderer (") + SDL_GetError() +
+                "); drawing in software");
+  }
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    log::warn(std::string("nothing can draw into the game window: ") + SDL_GetError());
+    return false;
+  }
+  stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player.stage().library());
+  arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  return true;
+}
+
+void WindowLoop::Impl::activate() {
+  if (active) return;
+  active = true;
+  system.activate();
+  system.stageActivate();
+  redraw = true;
+}
+
+void WindowLoop::Impl::deactivate() {
+  if (!active) return;
+  active = false;
+  system.deactivate();
+}
+
+void WindowLoop::Impl::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised = true;
+      deactivate();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      deactivate();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised = false;
+      activate();
+      redraw = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      minimised = false;
+      activate();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_SHOWN:
+      redraw = true;
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      closed = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::Impl::handle(const SDL_Event& event) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+  if (pointer.handle(event, player.stage(), windowWidth, windowHeight)) {
+    hoverMoved = true;
+    afterEvent();
+    return;
+  }
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      closed = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      deactivate();
+      afterEvent();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      activate();
+      afterEvent();
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event.window);
+      afterEvent();
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (const auto key = sdl::phoneKeyFor(event.key.keysym.sym)) {
+        const KeyEvent result = system.key(*key);
+        // On the phone an unhandled back key leaves the application.
+        if (*key == Key::Back && !result.defaultPrevented) closed = true;
+        afterEvent();
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      redraw = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture is gone with the device: start the caches afresh.
+      stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player.stage().library());
+      redraw = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::Impl::drawIfChanged() {
+  if (minimised) return;
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer.get(), &width, &height) != 0 || width <= 0 || height <= 0)
+    return;
+  next.build(player.stage());
+  if (!redraw && width == drawnWidth && height == drawnHeight && next == drawn) return;
+  stageRenderer->draw(next, width, height);
+  SDL_RenderPresent(renderer.get());
+  std::swap(drawn, next);
+  drawnWidth = width;
+  drawnHeight = height;
+  redraw = false;
+  hoverMoved = true;  // what lies under a still pointer may have changed
+  ++framesDrawn;
+}
+
+void WindowLoop::Impl::updateCursor() {
+  if (!hoverMoved) return;
+  hoverMoved = false;
+  const auto at = pointer.hover();
+  const bool wantHand = at && player.stage().handCursorAt(*at);
+  if (wantHand == handShown) return;
+  handShown = wantHand;
+  if (SDL_Cursor* c = (wantHand ? hand : arrow).get()) SDL_SetCursor(c);
+}
+
+WindowLoop::WindowLoop(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowLoop::~WindowLoop() = default;
+
+std::unique_ptr<WindowLoop> WindowLoop::open(Player& player, LifecycleSystem& system,
+                                             WindowOptions options) {
+  auto impl = std::make_unique<Impl>(player, system);
+  if (!impl->open(options)) return nullptr;
+  return std::unique_ptr<WindowLoop>(new WindowLoop(std::move(impl)));
+}
+
+void WindowLoop::setBetweenEvents(std::function<void()> hook) {
+  impl_->betweenEvents = std::move(hook);
+}
+
+bool WindowLoop::step() {
+  Impl& s = *impl_;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    s.handle(event);
+    if (s.closed || s.system.exitRequested()) return false;
+  }
+  if (s.closed || s.system.exitRequested()) return false;
+
+  const Uint64 now = SDL_GetTicks64();
+  const Millis elapsed =
+      s.lastTicks ? std::clamp<Millis>(static_cast<Millis>(now - *s.lastTicks), 0, kLongestStep)
+                  : 0;
+  s.lastTicks = now;
+  s.player.advance(elapsed);
+  s.afterEvent();
+  if (s.system.exitRequested()) return false;
+
+  s.drawIfChanged();
+  s.updateCursor();
+  return true;
+}
+
+void WindowLoop::waitForNextStep() {
+  Impl& s = *impl_;
+  Millis due = nextFrameDue(s.player);
+  if (const auto timer = s.player.scheduler().nextDue()) due = std::min(due, *timer);
+  // The time already spent since the clock last moved counts towards the wait.
+  Millis spent = 0;
+  if (s.lastTicks) spent = static_cast<Millis>(SDL_GetTicks64() - *s.lastTicks);
+  const Millis wait = std::clamp<Millis>(due - s.player.now() - spent, 0, kLongestStep);
+  if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+}
+
+void WindowLoop::run() {
+  while (step()) waitForNextStep();
+}
+
+std::uint64_t WindowLoop::framesDrawn() const {
+  return impl_->framesDrawn;
+}
+
+std::string WindowLoop::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl_->renderer.get(), &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
+}  // namespace vantor

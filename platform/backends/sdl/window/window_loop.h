@@ -1,0 +1,67 @@
+#pragma once
+// The game's window on the desktop: one step per frame, never a loop inside the game.
+//
+//   auto window = WindowLoop::open(player, system, parseWindowOptions(argc, argv));
+//   if (!window) return 1;            // the fault was reported
+//   window->setBetweenEvents([&] { mainObject.freeDroppedLevels(); });
+//   window->run();                    // or, in a browser: one step() per animation frame
+//
+// Each step pumps the window's events (pointer and touch to the stage, keys and focus to the
+// system), moves the game clock by the real time elapsed, and draws only when the screen
+// changed. Between steps the desktop driver sleeps until the next event, frame or timer, so an
+// idle screen costs next to no processor time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/player.h"
+#include "platform/services/lifecycle_system.h"
+
+namespace vantor {
+
+struct WindowOptions {
+  int width = 800;
+  int height = 480;
+  bool fullscreen = false;
+  bool software = false;  // the software renderer even where an accelerated one exists
+  bool hidden = false;    // no window on screen (benchmarks, checks)
+  bool vsync = true;
+  std::string title = "Vantor";
+};
+
+// Reads --fullscreen, --software and --size WxH (e.g. --size 1280x720); other arguments are left
+// for the caller. An unreadable size is reported and the default kept.
+WindowOptions parseWindowOptions(int argc, const char* const* argv);
+
+class WindowLoop {
+ public:
+  // Opens the window. Null, after a message naming the fault, when there is no display.
+  static std::unique_ptr<WindowLoop> open(Player& player, LifecycleSystem& system,
+                                          WindowOptions options = {});
+  ~WindowLoop();
+  WindowLoop(const WindowLoop&) = delete;
+  WindowLoop& operator=(const WindowLoop&) = delete;
+
+  // Runs after every input event and after the clock moved (the main object frees the level
+  // objects it dropped here).
+  void setBetweenEvents(std::function<void()> hook);
+
+  // One frame. False once the window was closed or the system asked to exit.
+  bool step();
+  // Sleeps until there is something to do: an event, the next displayed frame or a due timer.
+  void waitForNextStep();
+  // The desktop driver: step and wait until the end.
+  void run();
+
+  // Frames actually drawn and presented (an unchanged screen is not drawn again).
+  std::uint64_t framesDrawn() const;
+  std::string rendererName() const;
+
+ private:
+  struct Impl;
+  explicit WindowLoop(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vantor
