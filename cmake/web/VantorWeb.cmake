@@ -1,0 +1,115 @@
+# Web (WebAssembly) build of Vantor with emscripten. Include it in a project configured with
+# `emcmake cmake`, before anything that calls find_package for SDL2 or nlohmann_json:
+#
+#   include(${CMAKE_SOURCE_DIR}/cmake/web/VantorWeb.cmake)
+#   add_executable(vantor_web main.cpp ...)
+#   vantor_web_executable(vantor_web ART ${CMAKE_SOURCE_DIR}/art)
+#
+# What including it does:
+# - finds the static libraries built by scripts/web/build-deps.sh (VANTOR_WEB_PREFIX, default
+#   ~/.cache/vantor-web/prefix) by putting the prefix first in CMAKE_FIND_ROOT_PATH, and runs
+#   find_package for SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and nlohmann_json there; it adds
+#   SDL2_image::SDL2_image, SDL2_ttf::SDL2_ttf and SDL2_mixer::SDL2_mixer as names of their
+#   -static targets, so code written against the desktop targets links unchanged;
+# - compiles and links everything defined after it with -fexceptions (nlohmann_json throws);
+# - defines vantor_web_glue (web/glue: IndexedDB saves, back navigation, links, first frame).
+#
+# Never link SDL libraries with -lSDL2 or -lSDL2_mixer: emcc turns those into its own ports,
+# which try to download. The imported targets link the archives by path.
+
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "cmake/web/VantorWeb.cmake needs the emscripten toolchain: configure with emcmake cmake")
+endif()
+
+get_filename_component(VANTOR_WEB_ROOT "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+
+if(NOT VANTOR_WEB_PREFIX)
+  if(DEFINED ENV{VANTOR_WEB_PREFIX})
+    set(_vantor_web_prefix "$ENV{VANTOR_WEB_PREFIX}")
+  else()
+    set(_vantor_web_prefix "$ENV{HOME}/.cache/vantor-web/prefix")
+  endif()
+  set(VANTOR_WEB_PREFIX "${_vantor_web_prefix}" CACHE PATH "Prefix of the web libraries (scripts/web/build-deps.sh)")
+endif()
+if(NOT EXISTS "${VANTOR_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "No web libraries in ${VANTOR_WEB_PREFIX}: run scripts/web/build-deps.sh first")
+endif()
+# Ahead of emscripten's own sysroot, whose SDL2 package would switch on its download-only port.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${VANTOR_WEB_PREFIX}")
+set(SDL2_DIR "${VANTOR_WEB_PREFIX}/lib/cmake/SDL2" CACHE PATH "SDL2 of the web prefix" FORCE)
+
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(nlohmann_json 3 CONFIG REQUIRED)
+foreach(_lib SDL2_image SDL2_ttf SDL2_mixer)
+  if(TARGET ${_lib}::${_lib}-static AND NOT TARGET ${_lib}::${_lib})
+    add_library(${_lib}::${_lib} INTERFACE IMPORTED)
+    set_target_properties(${_lib}::${_lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${_lib}::${_lib}-static)
+  endif()
+endforeach()
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+if(NOT TARGET vantor_web_glue)
+  # An object library, so that the exported vantor_web_back always reaches the link.
+  add_library(vantor_web_glue OBJECT ${VANTOR_WEB_ROOT}/web/glue/vantor_web.cpp)
+  target_include_directories(vantor_web_glue PUBLIC ${VANTOR_WEB_ROOT}/web/glue)
+  target_link_libraries(vantor_web_glue PUBLIC SDL2::SDL2)
+endif()
+
+# vantor_web_executable(<target> ART <folder> [PAGE <html>] [OUTPUT_DIRECTORY <folder>]
+#                       [EXTRA_FILES <file>...])
+# Makes <target> the web program: vantor.js, vantor.wasm and vantor.data (the ART folder,
+# preloaded and seen by the program as /art), with the page copied next to them as index.html
+# (default web/page/index.html) and any EXTRA_FILES beside it. OUTPUT_DIRECTORY defaults to
+# <build>/web. Links the SDL libraries, the glue, IndexedDB and the page glue (web/glue/pre.js).
+function(vantor_web_executable target)
+  cmake_parse_arguments(arg "" "ART;PAGE;OUTPUT_DIRECTORY" "EXTRA_FILES" ${ARGN})
+  if(NOT arg_ART)
+    message(FATAL_ERROR "vantor_web_executable(${target}): ART <folder> is required")
+  endif()
+  if(NOT arg_PAGE)
+    set(arg_PAGE ${VANTOR_WEB_ROOT}/web/page/index.html)
+  endif()
+  if(NOT arg_OUTPUT_DIRECTORY)
+    set(arg_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
+  endif()
+
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME vantor
+    SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY})
+  target_link_libraries(${target} PRIVATE
+    vantor_web_glue
+    SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2::SDL2)
+  target_link_options(${target} PRIVATE
+    "$<$<CONFIG:Debug>:-O0;-g;-sASSERTIONS=2>"
+    "$<$<CONFIG:RelWithDebInfo>:-O2;-g2>"
+    $<$<CONFIG:Release>:-O3>
+    $<$<CONFIG:MinSizeRel>:-Oz>
+    -sUSE_SDL=0
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=64MB
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VANTOR_WEB_ROOT}/web/glue/library-funcs.txt
+    -lidbfs.js
+    "SHELL:--pre-js ${VANTOR_WEB_ROOT}/web/glue/pre.js"
+    "SHELL:--preload-file ${arg_ART}@/art"
+    "SHELL:--exclude-file *.swp")
+
+  file(GLOB_RECURSE _art CONFIGURE_DEPENDS ${arg_ART}/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${_art} ${VANTOR_WEB_ROOT}/web/glue/pre.js ${VANTOR_WEB_ROOT}/web/glue/library-funcs.txt)
+
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arg_PAGE} ${arg_OUTPUT_DIRECTORY}/index.html
+    VERBATIM)
+  foreach(_file ${arg_EXTRA_FILES})
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_file} ${arg_OUTPUT_DIRECTORY}/
+      VERBATIM)
+  endforeach()
+endfunction()

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds the web (WebAssembly) version into a folder that any static web server can serve:
+# index.html, vantor.js, vantor.wasm and vantor.data (the art, preloaded).
+#
+#   scripts/web/build.sh [--standin | --game] [--out DIR] [--build DIR] [--debug]
+#
+#   --standin   the small stand-in program of web/standin (the default until app/web exists)
+#   --game      the game: the app/web target vantor_web of the main CMake project
+#   --out DIR   where the servable folder goes (default out/web)
+#   --build DIR the CMake build folder (default build/web-standin or build/web)
+#   --debug     unoptimised, with assertions
+#
+# The libraries come from scripts/web/build-deps.sh (run first, a no-op when its prefix is
+# complete; VANTOR_WEB_PREFIX chooses the prefix).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+
+say() { printf '[web-build] %s\n' "$*"; }
+die() { printf '[web-build] error: %s\n' "$*" >&2; exit 1; }
+now() { date +%s.%N; }
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
+
+what=""
+out=out/web
+build=""
+config=Release
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --standin) what=standin ;;
+    --game) what=game ;;
+    --out) out=${2:?--out needs a folder}; shift ;;
+    --build) build=${2:?--build needs a folder}; shift ;;
+    --debug) config=Debug ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    *) die "unknown argument: $1 (see --help)" ;;
+  esac
+  shift
+done
+if [ -z "$what" ]; then
+  if [ -f app/web/CMakeLists.txt ]; then what=game; else what=standin; fi
+fi
+
+start=$(now)
+bash scripts/web/build-deps.sh
+export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs Debian's JS modules
+command -v emcc >/dev/null || die "emcc is missing: run scripts/web/build-deps.sh as root"
+
+if [ "$what" = standin ]; then
+  source_dir=web/standin
+  build=${build:-build/web-standin}
+  target=vantor_web_standin
+  options=()
+else
+  [ -f app/web/CMakeLists.txt ] || die "no app/web/CMakeLists.txt: the game has no web target yet (try --standin)"
+  source_dir=.
+  build=${build:-build/web}
+  target=vantor_web
+  options=(-DVANTOR_WEB=ON)
+fi
+
+say "configuring $what ($config) in $build"
+t=$(now)
+mkdir -p "$build"
+if ! emcmake cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$config" \
+    "${options[@]}" >"$build/configure.log" 2>&1; then
+  tail -n 30 "$build/configure.log" >&2
+  die "configure failed (full log: $build/configure.log)"
+fi
+say "configured in $(since "$t")s"
+
+say "building $target"
+t=$(now)
+cmake --build "$build" --target "$target" -j "$(nproc)"
+say "built in $(since "$t")s"
+
+produced=$build/web
+for f in index.html vantor.js vantor.wasm vantor.data; do
+  [ -f "$produced/$f" ] || die "the build made no $produced/$f"
+done
+rm -rf "$out"
+mkdir -p "$out"
+cp -R "$produced"/. "$out"/
+
+say "ready in $out (total $(since "$start")s):"
+for f in "$out"/*; do
+  raw=$(stat -c %s "$f")
+  gz=$(gzip -9 -c "$f" | wc -c)
+  printf '[web-build]   %-14s %10d bytes  gzip %10d bytes\n' "$(basename "$f")" "$raw" "$gz"
+done
+say "serve it with: node web/tests/serve.mjs $out   (then open http://127.0.0.1:8080/)"
