@@ -20,8 +20,14 @@ class FakeHost final : public PuzzleHost {
   void setFlag(int index, int value) override { flags.at(static_cast<std::size_t>(index)) = value; }
   void setDownClip(ClipPtr innerClip) override { downClip = std::move(innerClip); }
   void clearDownClip() override { downClip.reset(); }
-  void lock() override { setLocked(true); }
-  void unlock() override { setLocked(false); }
+  void lock() override {
+    lockCalls.push_back(true);
+    setLocked(true);
+  }
+  void unlock() override {
+    lockCalls.push_back(false);
+    setLocked(false);
+  }
   void useUpItem(int item) override { usedUp.push_back(item); }
   void revealItems(const ClipPtr& parent, const std::vector<int>& items) override {
     revealed.emplace_back(parent.get(), items);
@@ -36,6 +42,7 @@ class FakeHost final : public PuzzleHost {
 
   std::vector<int> flags = std::vector<int>(100, 0);
   ClipPtr downClip;
+  std::vector<bool> lockCalls;  // true for each lock, false for each unlock, in order
   std::vector<int> usedUp;
   std::vector<std::pair<const Clip*, std::vector<int>>> revealed;
 
