@@ -8,6 +8,7 @@
 #include "platform/art/art_set.h"
 #include "platform/art/library_checks.h"
 #include "platform/art/symbol_file.h"
+#include "platform/art/symbol_templates.h"
 
 namespace vantor::art {
 
@@ -143,6 +144,7 @@ LoadResult ArtLoader::load() const {
       if (const auto doc = parseArtJson(*text, displayName(file), set.errors()))
         readSymbolFile(*doc, file, set);
     }
+    readExtendingSymbols(set);
     checkSymbolReferences(set.library(), set.errors());
   }
   LoadResult result;

@@ -16,6 +16,17 @@ void ArtSet::addSymbol(ClipSymbol symbol) {
   library_.symbols.emplace(std::move(id), std::move(symbol));
 }
 
+bool ArtSet::deferExtension(Extension extension) {
+  for (const Extension& waiting : extensions_)
+    if (waiting.id == extension.id) {
+      errors_.push_back(displayName(extension.file) + ": duplicate symbol id \"" + extension.id +
+                        "\" (also in " + displayName(waiting.file) + ")");
+      return false;
+    }
+  extensions_.push_back(std::move(extension));
+  return true;
+}
+
 int ArtSet::addPicture(PictureDef picture) {
   if (int existing = findPicture(picture.id); existing >= 0) return existing;
   const int index = static_cast<int>(library_.pictures.size());

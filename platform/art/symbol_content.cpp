@@ -46,7 +46,9 @@ void readDrawList(const Fields& f, const Json& list, ClipSymbol& symbol, ArtSet&
     place.base.x = t.x;
     place.base.y = t.y;
     place.mouseEnabled = false;
-    symbol.children.push_back(std::move(place));
+    // Drawn texts stand at the back, beneath every child, in the order they were drawn.
+    symbol.children.insert(symbol.children.begin() + (n - 1), std::move(place));
+    set.markDrawnText(field.id);
     set.addSymbol(std::move(field));
   }
 }

@@ -13,8 +13,9 @@ namespace vantor::art {
 inline constexpr std::string_view kContentFields[] = {"draw", "svg", "box", "text"};
 
 // Reads "draw", "svg" (with "box") or "text" from `f` into `symbol`, whose frames must be known.
-// The texts of a draw list become anonymous text-field children on all its frames, each a
-// generated symbol added to the set. `jsonFile` is the normal-form path of the file read.
+// The texts of a draw list become anonymous text-field children on all its frames, at the back
+// of its children, each a generated symbol added to the set. `jsonFile` is the normal-form path of
+// the file read.
 void readSymbolContent(const Fields& f, ClipSymbol& symbol, const std::string& jsonFile,
                        ArtSet& set);
 

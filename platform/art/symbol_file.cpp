@@ -32,32 +32,87 @@ class SymbolReader {
  public:
   SymbolReader(const std::string& file, ArtSet& set) : file_(file), set_(set) {}
 
-  void symbol(const std::string& id, const Json& value) {
+  void symbol(const std::string& id, const Json& value, const ClipSymbol* base) {
     const std::string where = displayName(file_) + ": symbol " + inQuotes(id);
-    if (auto fault = idFault(id)) {
-      set_.errors().push_back(displayName(file_) + ": " + *fault);
-      return;
-    }
-    if (!value.is_object()) {
-      set_.errors().push_back(where + ": must be an object, not " + jsonKind(value));
-      return;
-    }
     Fields f(value, where, set_.errors());
-    f.allowOnly({"frames", "labels", "autoplay", "draw", "svg", "box", "text", "children"});
+    f.allowOnly({"frames", "labels", "autoplay", "draw", "svg", "box", "text", "children",
+                 "extends", "replace"});
     ClipSymbol s;
+    if (base) s = *base;
     s.id = id;
     s.sourceFile = displayName(file_);
-    s.frames = f.wholeNumber("frames", 1).value_or(1);
-    s.autoplay = f.boolean("autoplay").value_or(false);
-    readLabels(f, s);
+    const int inheritedFrames = s.frames;
+    if (auto frames = f.wholeNumber("frames", 1)) s.frames = *frames;
+    if (auto autoplay = f.boolean("autoplay")) s.autoplay = *autoplay;
+    if (f.has("labels") || !base) {
+      s.labels.clear();
+      readLabels(f, s);
+    } else if (s.frames != inheritedFrames) {
+      checkInheritedLabels(f, s);
+    }
+    const bool ownDrawing = f.has("draw") || f.has("svg") || f.has("text");
+    if (ownDrawing) {
+      std::erase_if(s.children, [&](const Placement& p) { return set_.isDrawnText(p.symbol); });
+      s.content = Content{};
+    }
     readSymbolContent(f, s, file_, set_);
+    if (base) {
+      followNewFrameCount(s, inheritedFrames);
+      replaceInherited(f, s);
+      checkInheritedRanges(f, s);
+    } else if (f.has("replace")) {
+      f.fault("field \"replace\" belongs with \"extends\"");
+    }
+    const std::size_t inherited = s.children.size();
     if (const Json* children = f.array("children"))
-      for (std::size_t i = 0; i < children->size(); ++i) child(s, (*children)[i], i, where);
+      for (std::size_t i = 0; i < children->size(); ++i)
+        child(s, (*children)[i], i, where, inherited);
     checkNameOverlaps(s, where);
     set_.addSymbol(std::move(s));
   }
 
  private:
+  void checkInheritedLabels(const Fields& f, const ClipSymbol& s) {
+    for (const FrameLabel& l : s.labels)
+      if (l.frame > s.frames)
+        f.fault("inherited label " + inQuotes(l.name) + " stands on frame " +
+                std::to_string(l.frame) + ", outside the symbol's " + std::to_string(s.frames) +
+                " frames");
+  }
+
+  // Inherited drawn texts stand on all frames, whatever their number now.
+  void followNewFrameCount(ClipSymbol& s, int inheritedFrames) {
+    for (Placement& p : s.children)
+      if (set_.isDrawnText(p.symbol) && p.firstFrame == 1 && p.lastFrame == inheritedFrames)
+        p.lastFrame = s.frames;
+  }
+
+  void replaceInherited(const Fields& f, ClipSymbol& s) {
+    const Json* replace = f.object("replace");
+    if (!replace) return;
+    for (const auto& [name, symbol] : replace->items()) {
+      if (!symbol.is_string()) {
+        f.fault("replace: " + inQuotes(name) + " must name a symbol, not " + symbol.dump());
+        continue;
+      }
+      bool found = false;
+      for (Placement& p : s.children)
+        if (p.name == name) {
+          p.symbol = symbol.get<std::string>();
+          found = true;
+        }
+      if (!found) f.fault("replace: no inherited child " + inQuotes(name));
+    }
+  }
+
+  void checkInheritedRanges(const Fields& f, const ClipSymbol& s) {
+    for (const Placement& p : s.children)
+      if (p.lastFrame > s.frames)
+        f.fault("inherited child " + (p.name.empty() ? p.symbol : inQuotes(p.name)) + " on " +
+                frameRange(p.firstFrame, p.lastFrame) + " is outside the symbol's " +
+                std::to_string(s.frames) + " frames");
+  }
+
   void readLabels(const Fields& f, ClipSymbol& s) {
     const Json* labels = f.object("labels");
     if (!labels) return;
@@ -113,7 +168,8 @@ class SymbolReader {
     return std::nullopt;
   }
 
-  void child(ClipSymbol& s, const Json& value, std::size_t index, const std::string& where) {
+  void child(ClipSymbol& s, const Json& value, std::size_t index, const std::string& where,
+             std::size_t inherited) {
     std::string here = where + ": child " + std::to_string(index + 1);
     if (!value.is_object()) {
       set_.errors().push_back(here + ": must be an object, not " + jsonKind(value));
@@ -123,7 +179,7 @@ class SymbolReader {
       here = where + ": child " + inQuotes(it->get<std::string>());
     Fields f(value, here, set_.errors());
     f.allowOnly({"name", "symbol", "shape", "draw", "svg", "box", "text", "frames", "frame", "x",
-                 "y", "scaleX", "scaleY", "alpha", "visible", "keys", "mouse"});
+                 "y", "scaleX", "scaleY", "alpha", "visible", "keys", "mouse", "before"});
     Placement p;
     p.name = f.string("name").value_or("");
     p.firstFrame = 1;
@@ -138,7 +194,17 @@ class SymbolReader {
     p.base.visible = f.boolean("visible").value_or(true);
     p.mouseEnabled = f.boolean("mouse").value_or(true);
     if (const Json* keys = f.array("keys")) readKeys(f, s, *keys, p);
-    s.children.push_back(std::move(p));
+    auto at = s.children.end();
+    if (auto before = f.string("before")) {
+      const auto inheritedEnd = s.children.begin() + static_cast<std::ptrdiff_t>(inherited);
+      at = std::find_if(s.children.begin(), inheritedEnd,
+                        [&](const Placement& q) { return q.name == *before; });
+      if (at == inheritedEnd) {
+        f.fault("before: no inherited child " + inQuotes(*before));
+        return;
+      }
+    }
+    s.children.insert(at, std::move(p));
   }
 
   // The placed symbol: named, or generated from the child's inline drawing.
@@ -281,7 +347,26 @@ void readSymbolFile(const Json& document, const std::string& file, ArtSet& set) 
     return;
   }
   SymbolReader reader(file, set);
-  for (const auto& [id, value] : symbols->items()) reader.symbol(id, value);
+  for (const auto& [id, value] : symbols->items()) {
+    if (auto fault = idFault(id)) {
+      set.errors().push_back(name + ": " + *fault);
+      continue;
+    }
+    if (!value.is_object()) {
+      set.errors().push_back(name + ": symbol " + inQuotes(id) + ": must be an object, not " +
+                             jsonKind(value));
+      continue;
+    }
+    if (value.contains("extends"))
+      set.deferExtension({id, value, file});
+    else
+      reader.symbol(id, value, nullptr);
+  }
+}
+
+void readExtendingSymbol(const std::string& id, const Json& value, const std::string& file,
+                         const ClipSymbol& base, ArtSet& set) {
+  SymbolReader(file, set).symbol(id, value, &base);
 }
 
 }  // namespace vantor::art

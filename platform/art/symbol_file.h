@@ -10,7 +10,14 @@
 
 namespace vantor::art {
 
-// `file` is the normal-form path of the file inside the art folder.
+// `file` is the normal-form path of the file inside the art folder. Symbols that extend another
+// are left waiting in the set (see symbol_templates.h).
 void readSymbolFile(const Json& document, const std::string& file, ArtSet& set);
+
+// Reads a symbol that extends `base`: it starts as a copy of the base, then applies its own
+// fields ("frames", "labels" and drawing replace; "replace" swaps inherited children's symbols;
+// "children" are added at the front, or behind the inherited child named in "before").
+void readExtendingSymbol(const std::string& id, const Json& value, const std::string& file,
+                         const ClipSymbol& base, ArtSet& set);
 
 }  // namespace vantor::art
