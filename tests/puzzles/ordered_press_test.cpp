@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "puzzle_scene.h"
 #include "puzzles/instances_level1.h"
 #include "puzzles/instances_level3.h"
@@ -18,6 +20,10 @@ struct OrderedPressCase {
   int hotspot;
   const OrderedPressInstance* instance;
 };
+
+void PrintTo(const OrderedPressCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::unique_ptr<PuzzleScene> sceneFor(int hotspot, const OrderedPressInstance& data) {
   auto twoFrames = [](int) { return 2; };

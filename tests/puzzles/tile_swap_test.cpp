@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "puzzle_scene.h"
 #include "puzzles/instances_level1.h"
 #include "puzzles/instances_level3.h"
@@ -19,6 +21,10 @@ struct TileSwapCase {
   const TileSwapInstance* instance;
   std::vector<std::pair<int, int>> solution;  // the position tapped first stands first
 };
+
+void PrintTo(const TileSwapCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<int> fromOne(std::span<const int> table) {
   return {table.begin() + 1, table.end()};
@@ -280,6 +286,29 @@ TEST_F(TileSwapRules, TheSwapThatCompletesTheOrderWhileTheGateIsShutCountsOnlyAf
   for (const auto& swap : {std::pair{2, 4}, {3, 4}, {3, 1}}) swapTiles(*scene, swap);
   scene->settle();
   EXPECT_EQ(scene->innerLabel(), "a4");
+}
+
+// The level's own labels after the puzzle (hotspot 4 waits for an item on "a4" and shows it
+// taken on "a6") are attached with the puzzle's, so a solved close-up finds its way through them.
+TEST(TileSwapLevelScripts, ASolvedPuzzleGoesOnThroughTheLevelsLaterLabels) {
+  const TileSwapInstance& data = level1::Z_4_CLIP_TILES;
+  std::vector<std::string> ran;
+  PuzzleScene scene(4, testing::puzzleBehindClosedFace("m", 1, 4, [](int) { return 4; }),
+                    [&](PuzzleHost& host, const ClipPtr& inner) {
+                      std::weak_ptr<Clip> weak = inner;
+                      attachTileSwap(host, inner, data,
+                                     {{"a4",
+                                       [&host, &ran, weak] {
+                                         ran.push_back("a4");
+                                         if (host.flag(7) == 1) weak.lock()->gotoAndStop("a6");
+                                       }},
+                                      {"a6", [&ran] { ran.push_back("a6"); }}});
+                    });
+  scene.host.flags[data.solvedFlag] = 1;
+  scene.host.flags[7] = 1;
+  scene.openZoom();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a4", "a6"}));
+  EXPECT_EQ(scene.innerLabel(), "a6");
 }
 
 }  // namespace
