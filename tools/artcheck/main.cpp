@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/art/art_check.h"
+#include "platform/art/game_requirements.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ constexpr std::string_view kUsage =
     "  --help           this text\n"
     "\n"
     "Exits with 0 when the art has no fault, 1 when it has, 2 on a bad command line.\n";
-
-// What the game's code requires of the art. The game gathers it from all its layers in
-// vantor::gameArtRequirements() (platform/art/game_requirements.h), defined by the application;
-// the lead links the command with the application and returns that here. This command alone
-// knows none.
-vantor::art::Requirements gameRequirements() {
-  return {};
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ int main(int argc, char** argv) {
   }
   vantor::art::Requirements requirements;
   if (withRequirements) {
-    requirements = gameRequirements();
+    requirements = vantor::gameArtRequirements();
     if (requirements.count() == 0)
       std::cerr << "vantor-artcheck: note: this build holds no game requirements; only the art "
                    "set itself is checked\n";

@@ -1,0 +1,30 @@
+#pragma once
+// The composition of the game: the main object over a set of services, with the factory that
+// makes the level objects. The window, the scripted-play runner and the web build all start the
+// game through this, so they cannot differ in what they run.
+#include <memory>
+
+#include "platform/art/game_requirements.h"
+#include "platform/services/services.h"
+#include "shell/main_class.h"
+
+namespace vantor {
+
+// Makes Level1, Level2 and Level3 (null for a level whose content is not in this build).
+LevelFactory gameLevels();
+
+class Game {
+ public:
+  explicit Game(Services& services, LevelFactory levels = gameLevels());
+  MainClass& main() { return *main_; }
+  // Places the main timeline on the stage: the game starts on its loading screen.
+  void start();
+  // Between two events of the loop: frees the level objects dropped meanwhile.
+  void betweenEvents();
+
+ private:
+  Services& services_;
+  std::shared_ptr<MainClass> main_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,88 @@
+// The desktop game: the art, the desktop's phone facilities, the main object, and the window.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "platform/art/art_loader.h"
+#include "platform/backends/sdl/services/desktop_network.h"
+#include "platform/backends/sdl/services/desktop_system.h"
+#include "platform/backends/sdl/services/mixer_sound.h"
+#include "platform/backends/sdl/services/pref_path.h"
+#include "platform/backends/sdl/services/sdl_browser.h"
+#include "platform/backends/sdl/window/window_loop.h"
+#include "platform/services/clock_tweens.h"
+#include "platform/services/file_store.h"
+#include "platform/services/memory_store.h"
+#include "platform/services/null_ads.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    R"(usage: vantor [--art DIR] [--fullscreen] [--software] [--size WxH] [--phone]
+
+  --art DIR     the art folder (default: art)
+  --fullscreen  full screen instead of a window
+  --software    the software renderer
+  --size WxH    the window's size (default 800x480)
+  --phone       the game believes it runs on an Android phone: adverts and hint videos are
+                simulated on screen
+
+Keys: Escape or Backspace = back, F1 = menu, F3 = search.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string artDir = "art";
+  bool phone = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (a == "--art" && i + 1 < argc) artDir = argv[++i];
+    if (a == "--phone") phone = true;
+  }
+
+  auto loaded = vantor::art::loadArt(artDir);
+  for (const auto& w : loaded.warnings) std::fprintf(stderr, "vantor: warning: %s\n", w.c_str());
+  if (!loaded.ok()) {
+    for (const auto& e : loaded.errors) std::fprintf(stderr, "vantor: %s\n", e.c_str());
+    std::fprintf(stderr, "vantor: the art in %s could not be loaded; the game does not start\n",
+                 artDir.c_str());
+    return 1;
+  }
+  const vantor::SymbolLibrary& library = *loaded.library;
+
+  const vantor::BuildSettings settings = vantor::buildSettings();
+  vantor::Player player(library);
+  std::unique_ptr<vantor::StoreProvider> stores;
+  if (auto folder = vantor::prefPath()) {
+    stores = std::make_unique<vantor::FileStoreProvider>(*folder);
+  } else {
+    std::fprintf(stderr, "vantor: warning: no data folder; progress is kept only until exit\n");
+    stores = std::make_unique<vantor::MemoryStoreProvider>();
+  }
+  vantor::ClockTweens tweens(player);
+  vantor::MixerSound sound(library.sounds);
+  vantor::SdlBrowser browser(settings);
+  vantor::DesktopNetwork network;
+  vantor::DesktopSystem system(phone);
+  vantor::NullAdService ads;
+  vantor::NullVideoAdService video;
+  vantor::Services services{player,  *stores, tweens, sound, browser,
+                            network, system,  ads,    video, settings};
+
+  vantor::Game game(services);
+  auto window = vantor::WindowLoop::open(player, system, vantor::parseWindowOptions(argc, argv));
+  if (!window) return 1;
+  window->setBetweenEvents([&] {
+    game.betweenEvents();
+    network.poll(player.now());
+  });
+  game.start();
+  window->run();
+  return 0;
+}

@@ -1,0 +1,114 @@
+// vantor-play: plays the game from scripts on a virtual clock and writes screenshots.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/art/art_loader.h"
+#include "tools/play/play_runner.h"
+#include "tools/play/screenshot.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(usage: vantor-play [--art DIR] [--out DIR] [--phone] SCRIPT...
+
+Plays the game from each SCRIPT on a virtual clock, with controllable services (network,
+lifecycle, keys, advert services), and writes the screenshots the scripts ask for into --out
+(default: the current folder). A failed check stops that script with its line and makes the
+run exit non-zero.
+
+  --art DIR   the art folder (default: art)
+  --out DIR   where screenshots go
+  --phone     the system says it is Android, so the advert flow runs (scripts answer it with
+              "ad ..." and "video ..." steps)
+
+Script steps, one a line ('#' starts a comment):
+  wait 500 | wait 2s                  advance the game clock
+  tap PLACE | press PLACE | release PLACE | move PLACE
+  drag PLACE to PLACE [in MS]         PLACE: a clip path from the main timeline
+                                      ("StartGameMc/MainGameMc1"), from the live level's root
+                                      ("level/Clip1/m7"), or stage units "@400,240"
+  key back|menu|search
+  background | foreground
+  network on|off
+  ad banner fill|fail | ad interstitial fill|fail|close
+  video fill|nofill|close|expire
+  screenshot NAME                     writes NAME.png
+  expect frame PATH N | expect label PATH L | expect text PATH "T" | expect visible PATH yes|no
+  expect flag NAME VALUE              main object flags by name; level fields as level.NAME or
+                                      level.NAME[i]
+  expect locked | expect unlocked | expect opened URL | expect exited | expect sound NAME
+  log TEXT
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path art = "art";
+  vantor::play::RunOptions options;
+  std::vector<std::string> scripts;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << kHelp;
+      return 0;
+    } else if (a == "--art" && i + 1 < argc) {
+      art = argv[++i];
+    } else if (a == "--out" && i + 1 < argc) {
+      options.outDir = argv[++i];
+    } else if (a == "--phone") {
+      options.phone = true;
+    } else if (!a.empty() && a[0] == '-') {
+      std::cerr << "vantor-play: unknown option " << a << " (see --help)\n";
+      return 2;
+    } else {
+      scripts.push_back(a);
+    }
+  }
+  if (scripts.empty()) {
+    std::cerr << "vantor-play: no script given (see --help)\n";
+    return 2;
+  }
+  auto loaded = vantor::art::loadArt(art);
+  for (const auto& w : loaded.warnings) std::cerr << "vantor-play: warning: " << w << "\n";
+  if (!loaded.ok()) {
+    for (const auto& e : loaded.errors) std::cerr << "vantor-play: " << e << "\n";
+    std::cerr << "vantor-play: the art in " << art.string() << " could not be loaded\n";
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(options.outDir, ec);
+  options.screenshot = vantor::play::pngScreenshotWriter(art);
+
+  int failed = 0, steps = 0, checks = 0, shots = 0;
+  const auto started = std::chrono::steady_clock::now();
+  for (const auto& file : scripts) {
+    std::ifstream in(file);
+    if (!in) {
+      std::cerr << "vantor-play: cannot read " << file << "\n";
+      ++failed;
+      continue;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = vantor::play::parseScript(text.str(), file);
+    if (!parsed.errors.empty()) {
+      for (const auto& e : parsed.errors) std::cerr << e << "\n";
+      ++failed;
+      continue;
+    }
+    std::cout << "vantor-play: " << file << "\n";
+    auto summary = vantor::play::runScript(*loaded.library, parsed.steps, file, options, std::cout);
+    steps += summary.steps;
+    checks += summary.checks;
+    shots += summary.screenshots;
+    if (!summary.ok) ++failed;
+  }
+  const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+  std::cout << "vantor-play: " << scripts.size() - failed << " passed, " << failed << " failed ("
+            << steps << " steps, " << checks << " checks, " << shots << " screenshots, " << wall
+            << " ms)\n";
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The main object's shared flags by name, for the runner's "expect flag" checks.
+#include <optional>
+#include <string_view>
+
+#include "shell/main_class.h"
+
+namespace vantor::play {
+
+std::optional<double> mainFlag(const MainClass& main, std::string_view name);
+
+}  // namespace vantor::play

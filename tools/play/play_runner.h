@@ -1,0 +1,35 @@
+#pragma once
+// Plays the game from a script on a virtual clock, with controllable services, and writes
+// screenshots. A failed check stops the run with the script line.
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/display/stage.h"
+#include "tools/play/play_script.h"
+
+namespace vantor::play {
+
+// Renders the stage to a PNG file; false (with a message) when it could not.
+using ScreenshotWriter = std::function<bool(Stage&, const std::filesystem::path&, std::string&)>;
+
+struct RunOptions {
+  std::filesystem::path outDir = ".";
+  bool phone = false;  // the system says it is Android: the advert flow runs
+  ScreenshotWriter screenshot;
+};
+
+struct RunSummary {
+  int steps = 0;
+  int checks = 0;
+  int screenshots = 0;
+  long long gameTimeMs = 0;
+  bool ok = false;
+};
+
+// Runs the steps against a fresh game over `library`; messages go to `out`.
+RunSummary runScript(const SymbolLibrary& library, const std::vector<Step>& steps,
+                     const std::string& fileName, const RunOptions& options, std::ostream& out);
+
+}  // namespace vantor::play

@@ -1,0 +1,178 @@
+#include "tools/play/play_script.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace vantor::play {
+namespace {
+
+// Splits a line into words; a double-quoted word may hold spaces.
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      while (i < line.size() && line[i] != '"') w += line[i++];
+      ++i;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+    }
+    out.push_back(w);
+  }
+  return out;
+}
+
+std::optional<long long> duration(const std::string& w) {
+  long long v = 0;
+  const char* end = w.data() + w.size();
+  auto [p, ec] = std::from_chars(w.data(), end, v);
+  if (ec != std::errc{} || v < 0) return std::nullopt;
+  const std::string unit(p, end);
+  if (unit.empty() || unit == "ms") return v;
+  if (unit == "s") return v * 1000;
+  return std::nullopt;
+}
+
+std::optional<Place> place(const std::string& w) {
+  if (w.empty()) return std::nullopt;
+  if (w[0] != '@') return Place{w, 0, 0};
+  const auto comma = w.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  try {
+    return Place{{}, std::stod(w.substr(1, comma - 1)), std::stod(w.substr(comma + 1))};
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+ParseResult parseScript(const std::string& text, const std::string& fileName) {
+  static const std::map<std::string, Step::Kind> kinds = {{"wait", Step::Kind::Wait},
+                                                          {"tap", Step::Kind::Tap},
+                                                          {"press", Step::Kind::Press},
+                                                          {"release", Step::Kind::Release},
+                                                          {"move", Step::Kind::Move},
+                                                          {"drag", Step::Kind::Drag},
+                                                          {"key", Step::Kind::Key},
+                                                          {"background", Step::Kind::Background},
+                                                          {"foreground", Step::Kind::Foreground},
+                                                          {"network", Step::Kind::Network},
+                                                          {"ad", Step::Kind::Ad},
+                                                          {"video", Step::Kind::Video},
+                                                          {"screenshot", Step::Kind::Screenshot},
+                                                          {"expect", Step::Kind::Expect},
+                                                          {"log", Step::Kind::Log}};
+  ParseResult result;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    auto w = words(line);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      result.errors.push_back(fileName + ":" + std::to_string(number) + ": " + why + ": " + line);
+    };
+    auto k = kinds.find(w[0]);
+    if (k == kinds.end()) {
+      fail("unknown step \"" + w[0] + "\"");
+      continue;
+    }
+    Step s;
+    s.kind = k->second;
+    s.line = number;
+    s.source = line;
+    w.erase(w.begin());
+    switch (s.kind) {
+      case Step::Kind::Wait: {
+        auto ms = w.size() == 1 ? duration(w[0]) : std::nullopt;
+        if (!ms) {
+          fail("wait needs a time such as 500 or 2s");
+          continue;
+        }
+        s.ms = *ms;
+        break;
+      }
+      case Step::Kind::Tap:
+      case Step::Kind::Press:
+      case Step::Kind::Release:
+      case Step::Kind::Move: {
+        auto p = w.size() == 1 ? place(w[0]) : std::nullopt;
+        if (!p) {
+          fail("needs one clip path or @x,y");
+          continue;
+        }
+        s.place = *p;
+        break;
+      }
+      case Step::Kind::Drag: {
+        std::optional<Place> a, b;
+        std::optional<long long> ms = 300;
+        if (w.size() >= 3 && w[1] == "to") {
+          a = place(w[0]);
+          b = place(w[2]);
+        }
+        if (w.size() == 5 && w[3] == "in") ms = duration(w[4]);
+        if (!a || !b || !ms || (w.size() != 3 && w.size() != 5)) {
+          fail("drag needs: drag PLACE to PLACE [in MS]");
+          continue;
+        }
+        s.place = *a;
+        s.to = *b;
+        s.ms = *ms;
+        break;
+      }
+      case Step::Kind::Key:
+        if (w.size() != 1 || (w[0] != "back" && w[0] != "menu" && w[0] != "search")) {
+          fail("key needs back, menu or search");
+          continue;
+        }
+        break;
+      case Step::Kind::Network:
+        if (w.size() != 1 || (w[0] != "on" && w[0] != "off")) {
+          fail("network needs on or off");
+          continue;
+        }
+        break;
+      case Step::Kind::Ad:
+        if (w.size() != 2 || (w[0] != "banner" && w[0] != "interstitial") ||
+            (w[1] != "fill" && w[1] != "fail" && w[1] != "close")) {
+          fail("ad needs banner|interstitial and fill|fail|close");
+          continue;
+        }
+        break;
+      case Step::Kind::Video:
+        if (w.size() != 1 ||
+            (w[0] != "fill" && w[0] != "nofill" && w[0] != "close" && w[0] != "expire")) {
+          fail("video needs fill, nofill, close or expire");
+          continue;
+        }
+        break;
+      case Step::Kind::Screenshot:
+        if (w.size() != 1 || w[0].find('/') != std::string::npos || w[0].find("..") == 0) {
+          fail("screenshot needs a plain name");
+          continue;
+        }
+        break;
+      case Step::Kind::Expect:
+        if (w.empty()) {
+          fail("expect needs what to check");
+          continue;
+        }
+        break;
+      default:
+        break;
+    }
+    s.words = std::move(w);
+    result.steps.push_back(std::move(s));
+  }
+  return result;
+}
+
+}  // namespace vantor::play

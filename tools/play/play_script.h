@@ -1,0 +1,66 @@
+#pragma once
+// The scripted-play language: one step a line, '#' starts a comment.
+//
+//   wait 500            advance the game clock by 500 ms (also "wait 2s")
+//   tap PLACE           press and release; PLACE is a clip path or @x,y in stage units
+//   press PLACE / release PLACE / move PLACE
+//   drag PLACE to PLACE [in MS]   press, move there over MS (default 300) frame by frame, release
+//   key back|menu|search
+//   background / foreground       send the application away and bring it back
+//   network on|off
+//   ad banner fill|fail / ad interstitial fill|fail|close
+//   video fill|nofill|close|expire
+//   screenshot NAME     writes NAME.png into the output folder
+//   expect frame PATH N / expect label PATH L / expect text PATH "T" / expect visible PATH yes|no
+//   expect flag NAME VALUE   a flag of the main object, or "level.NAME" / "level.NAME[i]" of the
+//                            live level (true/false or a number)
+//   expect locked / expect unlocked / expect opened URL / expect exited / expect sound NAME
+//   log TEXT
+//
+// A clip path names clips by instance name from the main timeline ("StartGameMc/MainGameMc1"),
+// or from the live level's root clip when it starts with "level/" ("level/Clip1/m7").
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantor::play {
+
+struct Place {
+  std::string path;  // empty when a stage point is given
+  double x = 0, y = 0;
+};
+
+struct Step {
+  enum class Kind {
+    Wait,
+    Tap,
+    Press,
+    Release,
+    Move,
+    Drag,
+    Key,
+    Background,
+    Foreground,
+    Network,
+    Ad,
+    Video,
+    Screenshot,
+    Expect,
+    Log
+  };
+  Kind kind = Kind::Log;
+  int line = 0;
+  std::string source;  // the line as written, for messages
+  long long ms = 0;
+  Place place, to;
+  std::vector<std::string> words;  // the remaining words (key name, ad kind, expectation...)
+};
+
+struct ParseResult {
+  std::vector<Step> steps;
+  std::vector<std::string> errors;  // "file:line: message"
+};
+
+ParseResult parseScript(const std::string& text, const std::string& fileName);
+
+}  // namespace vantor::play

@@ -1,0 +1,26 @@
+#include "tools/play/screenshot.h"
+
+#include <memory>
+
+#include "platform/backends/sdl/render/offscreen_renderer.h"
+
+namespace vantor::play {
+
+ScreenshotWriter pngScreenshotWriter(const std::filesystem::path&) {
+  // One offscreen renderer for the whole run, made on the first screenshot: its picture and
+  // text caches then serve every later one.
+  auto renderer = std::make_shared<std::unique_ptr<OffscreenRenderer>>();
+  return [renderer](Stage& stage, const std::filesystem::path& file, std::string& why) {
+    if (!*renderer) *renderer = OffscreenRenderer::create(stage.library());
+    if (!*renderer) {
+      why = "no offscreen renderer could be made";
+      return false;
+    }
+    (*renderer)->render(stage);
+    if ((*renderer)->savePng(file.string())) return true;
+    why = "could not write " + file.string();
+    return false;
+  };
+}
+
+}  // namespace vantor::play
