@@ -24,8 +24,8 @@ class CyclingDials : public std::enable_shared_from_this<CyclingDials> {
     return host_.flag(data_.gateFlag) == 1 &&
            (data_.secondGateFlag == 0 || host_.flag(data_.secondGateFlag) == 1);
   }
-  ClipPtr dial(const Clip& inner, int k) const {
-    return puzzlePiece(inner, "c", k, data_.names.dialTap);
+  ClipPtr dial(const Clip& inner, int k, std::string_view operation) const {
+    return puzzlePiece(inner, "c", k, operation);
   }
 
   PuzzleHost& host_;
@@ -35,7 +35,7 @@ class CyclingDials : public std::enable_shared_from_this<CyclingDials> {
 
 void CyclingDials::setUp(Clip& inner) {
   for (int k = 1; k <= data_.dialCount(); ++k) {
-    const ClipPtr d = dial(inner, k);
+    const ClipPtr d = dial(inner, k, data_.names.dialTap);
     if (!d) continue;
     d->gotoAndStop(1);
     attachTap(*d, host_.owner(), data_.names.dialTap, [weak = weak_from_this()](Clip& tapped) {
@@ -53,14 +53,14 @@ void CyclingDials::onDialTap(const Clip& tapped) {
   if (name.size() < 2 ||
       std::from_chars(name.data() + 1, name.data() + name.size(), k).ec != std::errc{})
     return;
-  if (const ClipPtr d = dial(*inner, k))
+  if (const ClipPtr d = dial(*inner, k, data_.names.dialTap))
     d->gotoAndStop(d->currentFrame() < d->totalFrames() ? d->currentFrame() + 1 : 1);
   check(*inner);
 }
 
 void CyclingDials::check(Clip& inner) {
   for (int k = 1; k <= data_.dialCount(); ++k) {
-    const ClipPtr d = dial(inner, k);
+    const ClipPtr d = dial(inner, k, data_.names.check);
     if (!d || d->currentFrame() != data_.targetFrames[static_cast<std::size_t>(k)]) return;
   }
   if (!gatesOpen()) return;

@@ -2,6 +2,13 @@
 // The label scripts of a close-up's inner clip. A mechanic brings the scripts of the labels its
 // puzzle owns; the level brings the scripts of the labels that follow (an item to drop after the
 // puzzle, an auto-close) and, for a label both name, the level's script is the one attached.
+//
+// A hotspot's zoom-view script hands its inner clip to the mechanic each time the close-up opens:
+//
+//   attachTileSwap(*this, Z_4_CLIP->child("m4_1"), level1::Z_4_CLIP_TILES,
+//                  {{"a4", [this] { Z_4_CLIP_SUB_FUN_4(); }},
+//                   {"a5", [this] { Z_4_CLIP_SUB_FUN_5(); }},
+//                   {"a6", [this] { Z_4_CLIP_SUB_FUN_6(); }}});
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,8 +24,9 @@ using LabelScripts = std::map<std::string, Script, std::less<>>;
 LabelScripts mergeLevelScripts(LabelScripts mechanicScripts, LabelScripts levelScripts);
 
 // Attaches every script to its label. The script of the label the clip stands on is attached
-// last, because attaching it runs it at once, and it may send the clip on to a later label
-// whose script must already be there (a solved puzzle goes straight to its open state).
+// last, because attaching it runs it at once: when it sends the clip on (a solved puzzle goes
+// straight to its open state), the scripts of the labels it leads to are all in place, just as
+// when the clip gets there later.
 void attachInnerClipScripts(Clip& inner, const Owner& owner, const LabelScripts& scripts);
 
 }  // namespace vantor

@@ -1,7 +1,9 @@
 #include "puzzles/number_wheels.h"
 
 #include <memory>
+#include <string>
 
+#include "platform/core/log.h"
 #include "puzzles/delayed_step.h"
 #include "puzzles/taps.h"
 
@@ -66,6 +68,12 @@ void NumberWheels::onSuccessLabel() {
 void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWheelInstance& instance,
                         LabelScripts levelScripts) {
   if (!inner) return;
+  for (std::size_t i = 0; i < instance.names.labelScripts.size(); ++i) {
+    const std::string label = "a" + std::to_string(i + 1);
+    if (!inner->frameOf(label))
+      log::warn(std::string(instance.names.labelScripts[i]) + ": the close-up has no label \"" +
+                label + "\"");
+  }
   auto puzzle = std::make_shared<NumberWheels>(host, inner, instance);
   LabelScripts scripts;
   addClosedFace(

@@ -28,8 +28,8 @@ class TileSwap : public std::enable_shared_from_this<TileSwap> {
   void onSlideEnd();
   void clearSelection();
   bool permitted(const Clip& first, const Clip& second) const;
-  ClipPtr tile(const Clip& inner, int position) const {
-    return puzzlePiece(inner, "m", position, data_.names.setUp);
+  ClipPtr tile(const Clip& inner, int position, std::string_view operation) const {
+    return puzzlePiece(inner, "m", position, operation);
   }
 
   PuzzleHost& host_;
@@ -45,13 +45,13 @@ void TileSwap::setUp(Clip& inner) {
   clearSelection();
   tapCount_ = 0;
   for (int k = 1; k <= data_.tileCount(); ++k) {
-    const ClipPtr t = tile(inner, k);
+    const ClipPtr t = tile(inner, k, data_.names.setUp);
     if (!t) continue;
     t->gotoAndStop(data_.startFrames[static_cast<std::size_t>(k)]);
     t->num = k;
     t->dx = t->x();
     t->dy = t->y();
-    t->setGlow(std::nullopt);
+    t->setGlow(std::nullopt);  // no tile is selected, whatever the art kept from an earlier visit
     attachTap(*t, host_.owner(), data_.names.tileClick, [weak = weak_from_this()](Clip& tapped) {
       if (auto self = weak.lock()) self->onTileTap(tapped);
     });
@@ -96,7 +96,7 @@ void TileSwap::onTileTap(Clip& tapped) {
 void TileSwap::rejectAfterHold(Clip& inner) {
   host_.lock();
   for (int k = 1; k <= data_.tileCount(); ++k)
-    if (const ClipPtr t = tile(inner, k)) t->setGlow(std::nullopt);
+    if (const ClipPtr t = tile(inner, k, data_.names.tileClick)) t->setGlow(std::nullopt);
   afterDelay(host_, inner_, kHoldResetMs, [self = shared_from_this()](Clip&) {
     self->first_.reset();
     self->host_.unlock();
@@ -160,13 +160,14 @@ void TileSwap::clearSelection() {
 void TileSwap::check(Clip& inner) {
   if (host_.flag(data_.gateFlag) != 1) return;
   for (int k = 1; k <= data_.tileCount(); ++k) {
-    const ClipPtr t = tile(inner, k);
+    const ClipPtr t = tile(inner, k, data_.names.check);
     if (!t || t->currentFrame() != data_.targetFrames[static_cast<std::size_t>(k)]) return;
   }
   if (data_.setsSolvedFlagInCheck) host_.setFlag(data_.solvedFlag, 1);
   if (data_.successLock == TileSwapSuccessLock::InCheck) host_.lock();
   for (int k = 1; k <= data_.tileCount(); ++k)
-    if (const ClipPtr t = tile(inner, k)) detachTap(*t, host_.owner(), data_.names.tileClick);
+    if (const ClipPtr t = tile(inner, k, data_.names.check))
+      detachTap(*t, host_.owner(), data_.names.tileClick);
   inner.gotoAndPlay("a3");
 }
 
