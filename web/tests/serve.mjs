@@ -34,6 +34,7 @@ export function serve(folder, port = 8080, host = '127.0.0.1') {
       }
       const stat = await fs.stat(file).catch(() => null);
       if (!stat || !stat.isFile()) {
+        if (process.env.VANTOR_SERVE_LOG) console.log(`404 ${req.url}`);
         res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;
       }
