@@ -9,7 +9,6 @@
 namespace vantor {
 
 struct OffscreenRenderer::Impl {
-  sdl::TtfSession ttf;
   sdl::SurfacePtr surface;
   sdl::RendererPtr renderer;
   std::unique_ptr<sdl::StageRenderer> stage;
@@ -22,9 +21,6 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(const SymbolLibrary& library,
                                                              int width, int height) {
   auto impl = std::make_unique<Impl>();
-  if (!impl->ttf.ok())
-    log::warn(std::string("the font renderer does not start (") + TTF_GetError() +
-              "); screenshots show no text");
   // SDL_image loads its PNG writer on demand; asking once here lets a missing one be reported.
   // It is not shut down again: other parts of the game may be using it.
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+
+#include "platform/core/log.h"
 
 namespace vantor::sdl {
 namespace {
@@ -57,7 +60,9 @@ StageRenderer::StageRenderer(SDL_Renderer& renderer, const SymbolLibrary& librar
     : renderer_(renderer),
       library_(library),
       pictures_(renderer, library),
-      texts_(renderer, library) {}
+      texts_(renderer, library) {
+  if (!ttf_.ok()) log::warn(std::string("the font renderer does not start: ") + TTF_GetError());
+}
 
 double StageRenderer::enlargement(const DrawItem& item) const {
   const PictureDef& def = library_.pictures[static_cast<std::size_t>(item.picture)];

@@ -30,6 +30,7 @@ class StageRenderer {
   bool drawText(const DrawItem& item, const ExactFit& fit);
   double enlargement(const DrawItem& item) const;
 
+  TtfSession ttf_;  // the text cache's fonts need it from first to last
   SDL_Renderer& renderer_;
   const SymbolLibrary& library_;
   PictureCache pictures_;

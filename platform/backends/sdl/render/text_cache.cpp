@@ -44,7 +44,9 @@ std::string boldFontFile(const std::string& regular) {
 TextCache::TextCache(SDL_Renderer& renderer, const SymbolLibrary& library)
     : renderer_(renderer),
       regularFile_(library.fontFile),
-      boldFile_(library.fontFile.empty() ? std::string() : boldFontFile(library.fontFile)) {}
+      boldFile_(!library.boldFontFile.empty() ? library.boldFontFile
+                : library.fontFile.empty()    ? std::string()
+                                              : boldFontFile(library.fontFile)) {}
 
 TTF_Font* TextCache::font(int pixels, bool bold) {
   if (fontFailed_) return nullptr;

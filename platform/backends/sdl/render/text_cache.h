@@ -52,7 +52,8 @@ class TextCache {
   std::uint64_t frame_ = 1;
 };
 
-// The file of the bold face that goes with a font ("DejaVuSans.ttf" -> "DejaVuSans-Bold.ttf").
+// Where the bold face of a font lies when the art does not say ("DejaVuSans.ttf" ->
+// "DejaVuSans-Bold.ttf").
 std::string boldFontFile(const std::string& regular);
 
 }  // namespace vantor::sdl

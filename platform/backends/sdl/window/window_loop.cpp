@@ -117,8 +117,17 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  int width = options.width, height = options.height;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_DisplayMode desktop{};
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Made at the screen's size, so that it covers the screen even where no window manager
+    // honours the full-screen request.
+    width = desktop.w;
+    height = desktop.h;
+    x = y = 0;
+  }
+  window.reset(SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags));
   if (!window) {
     log::warn(std::string("the game window cannot be opened: ") + SDL_GetError());
     return false;
