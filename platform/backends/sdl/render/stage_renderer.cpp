@@ -10,9 +10,6 @@
 namespace vantor::sdl {
 namespace {
 
-// Text fields keep a small margin inside their box, as the art was laid out with.
-constexpr double kTextGutter = 2;
-
 Uint8 alphaByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
@@ -42,16 +39,18 @@ SDL_Rect snapped(const PixelRect& box, int width, int height) {
 }
 
 // Where a laid-out text lands in its field's box: inside the gutter, aligned as its style says.
-SDL_Point textOrigin(const DrawItem& item, const CachedTexture& text, const PixelRect& box,
-                     const ExactFit& fit) {
+// It was laid out at the vertical scale and is stretched sideways like the rest of the stage.
+SDL_Rect textPlace(const DrawItem& item, const CachedTexture& text, const PixelRect& box,
+                   const ExactFit& fit) {
   const int gutterX = static_cast<int>(std::lround(kTextGutter * fit.scaleX()));
   const int gutterY = static_cast<int>(std::lround(kTextGutter * fit.scaleY()));
+  const int width = static_cast<int>(std::lround(text.width * fit.scaleX() / fit.scaleY()));
   int x = box.x + gutterX;
   if (item.style.align == TextAlign::Center)
-    x = box.x + (box.w - text.width) / 2;
+    x = box.x + (box.w - width) / 2;
   else if (item.style.align == TextAlign::Right)
-    x = box.x + box.w - gutterX - text.width;
-  return {x, box.y + gutterY};
+    x = box.x + box.w - gutterX - width;
+  return {x, box.y + gutterY, width, text.height};
 }
 
 }  // namespace
@@ -110,10 +109,9 @@ bool StageRenderer::drawPicture(const DrawItem& item, const ExactFit& fit) {
 }
 
 bool StageRenderer::drawText(const DrawItem& item, const ExactFit& fit) {
-  const CachedTexture* t = texts_.text(item.text, item.style, fit.scaleX(), fit.scaleY());
+  const CachedTexture* t = texts_.text(item.text, item.style, fit.scaleY());
   if (!t) return false;
-  const SDL_Point at = textOrigin(item, *t, fit.toOutput(item.rect), fit);
-  const SDL_Rect dest{at.x, at.y, t->width, t->height};
+  const SDL_Rect dest = textPlace(item, *t, fit.toOutput(item.rect), fit);
   SDL_Texture* texture = t->texture.get();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, alphaByte(item.alpha));
@@ -140,12 +138,12 @@ void StageRenderer::drawHalo(const DrawItem& item, const ExactFit& fit) {
     const int py = static_cast<int>(std::lround(halo->padY * ky));
     dest = {at.x - px, at.y - py, at.w + 2 * px, at.h + 2 * py};
   } else {
-    const CachedTexture* t = texts_.text(item.text, item.style, fit.scaleX(), fit.scaleY());
-    halo = t ? texts_.halo(item.text, item.style, fit.scaleX(), fit.scaleY(), item.glow) : nullptr;
+    const CachedTexture* t = texts_.text(item.text, item.style, fit.scaleY());
+    halo = t ? texts_.halo(item.text, item.style, fit.scaleY(), item.glow) : nullptr;
     if (!halo) return;
-    const SDL_Point at = textOrigin(item, *t, box, fit);
-    dest = {at.x - halo->padX, at.y - halo->padY, t->width + 2 * halo->padX,
-            t->height + 2 * halo->padY};
+    const SDL_Rect at = textPlace(item, *t, box, fit);
+    const int px = static_cast<int>(std::lround(halo->padX * fit.scaleX() / fit.scaleY()));
+    dest = {at.x - px, at.y - halo->padY, at.w + 2 * px, at.h + 2 * halo->padY};
   }
   SDL_Texture* texture = halo->texture.get();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -31,6 +31,15 @@ int wrappedAlign(TextAlign align) {
   return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+int pixelSize(const TextStyle& style, double scale) {
+  return std::max(1, static_cast<int>(std::lround(style.size * scale)));
+}
+
+// The text wraps inside the gutter on both sides.
+int wrapWidth(const TextStyle& style, double scale) {
+  return std::max(1, static_cast<int>(std::lround((style.width - 2 * kTextGutter) * scale)));
+}
+
 }  // namespace
 
 std::string boldFontFile(const std::string& regular) {
@@ -99,11 +108,10 @@ SurfacePtr TextCache::layout(const std::string& text, int pixels, const TextStyl
                                                    static_cast<Uint32>(std::max(wrap, 0))));
 }
 
-TextCache::Entry* TextCache::entry(const std::string& text, const TextStyle& style, double scaleX,
-                                   double scaleY) {
+TextCache::Entry* TextCache::entry(const std::string& text, const TextStyle& style, double scale) {
   if (text.empty()) return nullptr;
-  const int pixels = std::max(1, static_cast<int>(std::lround(style.size * scaleY)));
-  const int wrap = std::max(1, static_cast<int>(std::lround(style.width * scaleX)));
+  const int pixels = pixelSize(style, scale);
+  const int wrap = wrapWidth(style, scale);
   std::string key = keyOf(text, pixels, style, wrap);
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;
@@ -120,22 +128,22 @@ TextCache::Entry* TextCache::entry(const std::string& text, const TextStyle& sty
   return &entries_.emplace(std::move(key), std::move(e)).first->second;
 }
 
-const CachedTexture* TextCache::text(const std::string& text, const TextStyle& style, double scaleX,
-                                     double scaleY) {
-  Entry* e = entry(text, style, scaleX, scaleY);
+const CachedTexture* TextCache::text(const std::string& text, const TextStyle& style,
+                                     double scale) {
+  Entry* e = entry(text, style, scale);
   return e ? &e->texture : nullptr;
 }
 
-const CachedHalo* TextCache::halo(const std::string& text, const TextStyle& style, double scaleX,
-                                  double scaleY, const GlowFilter& glow) {
-  Entry* e = entry(text, style, scaleX, scaleY);
+const CachedHalo* TextCache::halo(const std::string& text, const TextStyle& style, double scale,
+                                  const GlowFilter& glow) {
+  Entry* e = entry(text, style, scale);
   if (!e) return nullptr;
   if (!e->hasHalo) {
+    // Laid out again rather than keeping every text's pixels: few texts ever glow.
     e->hasHalo = true;
-    const int pixels = std::max(1, static_cast<int>(std::lround(style.size * scaleY)));
-    const int wrap = std::max(1, static_cast<int>(std::lround(style.width * scaleX)));
-    if (SurfacePtr surface = layout(text, pixels, style, wrap)) {
-      Halo h = makeHalo(*surface, glow, scaleY);
+    if (SurfacePtr surface =
+            layout(text, pixelSize(style, scale), style, wrapWidth(style, scale))) {
+      Halo h = makeHalo(*surface, glow, scale);
       if (h.surface) {
         e->halo.texture = upload(renderer_, *h.surface);
         e->halo.padX = h.padX;

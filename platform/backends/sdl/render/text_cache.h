@@ -14,16 +14,19 @@
 
 namespace vantor::sdl {
 
+// Text fields keep this margin (in stage units) inside their box, as the art was laid out with.
+constexpr double kTextGutter = 2;
+
 class TextCache {
  public:
   TextCache(SDL_Renderer& renderer, const SymbolLibrary& library);
 
-  // `style` in stage units; `scaleX`/`scaleY` are output pixels per stage unit. Null when the
-  // text is empty or no font could be opened.
-  const CachedTexture* text(const std::string& text, const TextStyle& style, double scaleX,
-                            double scaleY);
-  const CachedHalo* halo(const std::string& text, const TextStyle& style, double scaleX,
-                         double scaleY, const GlowFilter& glow);
+  // `style` in stage units, laid out at `scale` pixels per stage unit (the output's vertical
+  // scale: the stage's horizontal stretch is applied when drawing, as to the pictures). Null when
+  // the text is empty or no font could be opened.
+  const CachedTexture* text(const std::string& text, const TextStyle& style, double scale);
+  const CachedHalo* halo(const std::string& text, const TextStyle& style, double scale,
+                         const GlowFilter& glow);
 
   void endFrame();
   void clear();
@@ -40,7 +43,7 @@ class TextCache {
   static std::string keyOf(const std::string& text, int pixels, const TextStyle& style, int wrap);
   TTF_Font* font(int pixels, bool bold);
   SurfacePtr layout(const std::string& text, int pixels, const TextStyle& style, int wrap);
-  Entry* entry(const std::string& text, const TextStyle& style, double scaleX, double scaleY);
+  Entry* entry(const std::string& text, const TextStyle& style, double scale);
 
   SDL_Renderer& renderer_;
   std::string regularFile_;
