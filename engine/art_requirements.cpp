@@ -63,6 +63,7 @@ art::Requirements levelArtRequirements(const LevelData& data) {
       req.child(room, numbered("m", n));
       req.labelAt(hotspot, "a1", 1).labelAt(hotspot, "a2", 2);
       req.child(hotspot, numbered("m", n, "_1"), {"a2"});
+      req.labels(at(hotspot, "a2") + "/" + numbered("m", n, "_1"), {"a1"});
     }
     for (const std::string& name : layout.inRoomClips) req.child(room, name);
     for (int k : layout.looseItems) req.child(room, numbered("obj", k, "_0"));
