@@ -1,17 +1,69 @@
 // The advert service's set-up, the banner and the service's events. The interstitial's own
-// operations are in interstitial.cpp.
+// operations are in interstitial.cpp. Adverts exist only on Android; elsewhere none of these
+// does anything.
 #include "shell/main_class.h"
 
 namespace vantor {
 
-// These come with the banner and advert-event work; until then they do nothing.
-void MainClass::AdServiceExample() {}
-void MainClass::LOAD_BANNER() {}
-void MainClass::showSmartBanner() {}
-void MainClass::banner_new() {}
-void MainClass::destroyAd() {}
-void MainClass::onAdClosed(const AdEvent&) {}
-void MainClass::onAdFailed(const AdEvent&) {}
-void MainClass::onAdLoaded(const AdEvent&) {}
+void MainClass::AdServiceExample() {
+  if (!services_.system.isAndroid()) return;
+  AdService& ads = services_.ads;
+  ads.setup(services_.stage().width(), services_.stage().height(), services_.settings.adAppId);
+  // Leaving the application, opening and the banner's measured size need nothing from the game.
+  ads.onEvent(owner_, [this](const AdEvent& e) {
+    switch (e.type) {
+      case AdEventType::Closed:
+        onAdClosed(e);
+        break;
+      case AdEventType::Failed:
+        onAdFailed(e);
+        break;
+      case AdEventType::Loaded:
+        onAdLoaded(e);
+        break;
+      case AdEventType::LeftApplication:
+      case AdEventType::Opened:
+      case AdEventType::BannerSize:
+        break;
+    }
+  });
+  LOAD_BANNER();
+}
+
+void MainClass::LOAD_BANNER() {
+  // Sets the banner up only; the first request comes with the first level-select page.
+  if (!services_.system.isAndroid()) return;
+  services_.ads.bannerSetup(services_.settings.bannerUnitId, BannerSize::SmartLandscape);
+}
+
+void MainClass::showSmartBanner() {
+  if (!services_.system.isAndroid() || isBackground) return;
+  services_.ads.bannerLoad(services_.settings.nonPersonalisedAds);
+}
+
+void MainClass::banner_new() {
+  LOAD_BANNER();
+  showSmartBanner();
+}
+
+void MainClass::destroyAd() {
+  if (!services_.system.isAndroid()) return;
+  services_.ads.bannerDispose();
+}
+
+void MainClass::onAdLoaded(const AdEvent& e) {
+  if (e.kind != AdKind::Banner) return;
+  // Along the bottom edge of the stage, from its left corner.
+  AdService& ads = services_.ads;
+  ads.bannerMove(0, services_.stage().height() - ads.bannerHeight());
+}
+
+void MainClass::onAdFailed(const AdEvent& e) {
+  retryLater(e.kind == AdKind::Banner ? AdRequest::Banner : AdRequest::Interstitial);
+}
+
+void MainClass::onAdClosed(const AdEvent& e) {
+  if (e.kind == AdKind::Interstitial) preloadInterstitialAd();
+}
 
 }  // namespace vantor

@@ -16,6 +16,9 @@ class LevelObject {
   // The slot is being cleared: stop every interval, delay, tween and subscription at once, so
   // that nothing of this level runs again.
   virtual void drop() = 0;
+  // The game is leaving play for a moment (the background, the exit dialog): a drag under way
+  // ends at once, the item back in its place. A level without dragging has nothing to do.
+  virtual void cancelDrag() {}
   // A field of the level by its name ("Score", "GME_FRAME"), or an entry of one of its lists
   // ("HIT_ID_ARR", 12); for the scripted-play runner's checks. Empty when there is no such field.
   virtual std::optional<double> probe(std::string_view /*name*/, int /*index*/ = -1) const {

@@ -162,6 +162,18 @@ class MainClass : public Clip {
   std::unique_ptr<LevelObject>& slot(int levelNum);
   void applyInputLock();
 
+  // ---- failed advert requests, asked again (ads/advert_retry.cpp)
+  enum class AdRequest { Banner, Interstitial, Video };
+  struct RetryState {
+    bool scheduled = false;  // waits on the clock
+    bool held = false;       // failed while in the background: asked again on return
+    bool asking = false;     // its own request is running
+  };
+  void retryLater(AdRequest request);
+  void retryNow(AdRequest request);
+  void retryHeldRequests();
+  RetryState& retryState(AdRequest request);
+
   Services& services_;
   LevelFactory levelFactory_;
   Owner owner_;
@@ -170,6 +182,7 @@ class MainClass : public Clip {
   bool inputLocked_ = false;
   bool exitDialogOpen_ = false;
   bool stageInitDone_ = false;
+  RetryState bannerRetry_, interstitialRetry_, videoRetry_;
 };
 
 }  // namespace vantor

@@ -19,9 +19,12 @@ void MainClass::Main_EnabledFunc() {
 }
 
 void MainClass::applyInputLock() {
-  // Off for the timeline itself and everything on it: taps fall through to the stage.
-  setMouseEnabled(!inputLocked_);
-  setMouseChildren(!inputLocked_);
+  // Off for the timeline itself and everything on it: taps fall through to the stage. The exit
+  // dialog takes taps while it is open whatever the lock (its backdrop keeps them from the
+  // game); the lock is kept meanwhile and applies again when the dialog closes.
+  const bool off = inputLocked_ && !exitDialogOpen_;
+  setMouseEnabled(!off);
+  setMouseChildren(!off);
 }
 
 // The connection test calls this hook; nothing needs to happen.

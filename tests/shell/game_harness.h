@@ -22,6 +22,9 @@ struct LevelProbe {
   int removeLists = 0;
   int finalPages = 0;
   int drops = 0;
+  int saves = 0;
+  int cancelledDrags = 0;
+  std::vector<std::string> asked;  // "save", "cancelDrag", in order
   bool destroyed = false;
   std::function<void()> onFinalPage;        // what the test wants the level to do on its final page
   std::vector<std::string>* log = nullptr;  // the game's log of level events
@@ -37,7 +40,14 @@ class FakeLevel final : public LevelObject {
     probe_->destroyed = true;
     probe_->note("destroy");
   }
-  void SAVE_FUN() override {}
+  void SAVE_FUN() override {
+    ++probe_->saves;
+    probe_->asked.push_back("save");
+  }
+  void cancelDrag() override {
+    ++probe_->cancelledDrags;
+    probe_->asked.push_back("cancelDrag");
+  }
   void REMOVE_LIST() override { ++probe_->removeLists; }
   void FINAL_PAGE_FUN() override {
     ++probe_->finalPages;

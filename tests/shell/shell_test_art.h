@@ -71,7 +71,20 @@ inline SymbolLibrary shellTestArt(ArtTiming timing = {}) {
   advert.children.push_back(place("ins", "EndAdvertInner", 2, 2));
   lib.symbols["EndAdvert"] = advert;
 
+  // The dialog's backdrop covers the whole stage, so taps around its buttons never reach the
+  // game beneath.
+  PictureDef backdrop;
+  backdrop.id = "DialogBackdrop";
+  backdrop.width = 800;
+  backdrop.height = 480;
+  lib.pictures.push_back(backdrop);
+  ClipSymbol backdropClip = timeline("DialogBackdrop", 1, {});
+  backdropClip.content.kind = Content::Kind::Picture;
+  backdropClip.content.picture = static_cast<int>(lib.pictures.size()) - 1;
+  lib.symbols["DialogBackdrop"] = backdropClip;
+
   ClipSymbol dialog = timeline("ExitDialog", 1, {});
+  dialog.children.push_back(place("", "DialogBackdrop", 1, 1));
   dialog.children.push_back(place("exYes", "Button", 1, 1, 250, 240));
   dialog.children.push_back(place("exNo", "Button", 1, 1, 450, 240));
   lib.symbols["ExitDialog"] = dialog;
