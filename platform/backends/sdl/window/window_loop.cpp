@@ -140,7 +140,12 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
       log::info(std::string("no accelerated renderer (") + SDL_GetError() +
                 "); drawing in software");
   }
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    // Drawn into the window's own pixels; otherwise SDL would first try OpenGL for the window's
+    // framebuffer, loading a whole GL driver (over 60 MB here) that is then not used.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!renderer) {
     log::warn(std::string("nothing can draw into the game window: ") + SDL_GetError());
     return false;
