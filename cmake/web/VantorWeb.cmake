@@ -82,6 +82,12 @@ function(vantor_web_executable target)
     OUTPUT_NAME vantor
     SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT_DIRECTORY})
+  # emcc's JS optimiser needs the acorn module, which Debian keeps in /usr/share/nodejs: link
+  # with NODE_PATH pointing there, whatever the environment of the build.
+  if(EXISTS /usr/share/nodejs/acorn)
+    set_target_properties(${target} PROPERTIES
+      CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+  endif()
   target_link_libraries(${target} PRIVATE
     vantor_web_glue
     SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2::SDL2)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the web stand-in and runs its browser tests in headless Chromium.
+# Builds the web version and runs its browser tests in headless Chromium.
 #
-#   scripts/web/test.sh [--no-build]
+#   scripts/web/test.sh [--game] [--no-build]
+#
+#   (default)   the stand-in of web/standin and its full checks
+#   --game      the game (app/web), with the checks that hold for any program on the page
 #
 # Prints "skipped: ..." and exits 0 when emcc or chromium is absent (neither is installed by
 # this script; scripts/web/build-deps.sh installs emscripten, apt-get install chromium the
@@ -11,8 +14,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 
 build=yes
+what=--standin
 for a in "$@"; do
   case "$a" in
+    --game) what=--game ;;
     --no-build) build=no ;;
     *) echo "[web-test] unknown argument: $a" >&2; exit 2 ;;
   esac
@@ -34,7 +39,7 @@ fi
 command -v node >/dev/null || { echo "[web-test] error: node is missing" >&2; exit 1; }
 
 if [ "$build" = yes ]; then
-  bash scripts/web/build.sh --standin --out "${VANTOR_WEB_OUT:-out/web}"
+  bash scripts/web/build.sh "$what" --out "${VANTOR_WEB_OUT:-out/web}"
 fi
 
 cd web
@@ -42,4 +47,6 @@ if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules
   echo "[web-test] npm ci"
   npm ci --no-audit --no-fund --loglevel=error
 fi
-VANTOR_CHROMIUM=$browser exec node tests/run.mjs
+args=()
+[ "$what" = --game ] && args+=(--game)
+VANTOR_CHROMIUM=$browser exec node tests/run.mjs "${args[@]}"

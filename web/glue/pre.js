@@ -3,13 +3,15 @@
 // - /libsdl kept in IndexedDB: loaded before main() runs, written back by Module.vantorPersist
 //   (called from C++ through vantor::web::persist()) and when the page is hidden;
 // - the browser's back navigation as an SDLK_AC_BACK key press (vantor_web_back), by keeping
-//   one extra history entry on top of the page and putting it back after each back step.
+//   one extra history entry on top of the page and putting it back after each back step;
+// - Module.vantorClose, for when the program ends (vantor::web::closePage()).
 // For tests: Module.vantorPersists (writes done), Module.vantorPersistPending(), and
 // Module.vantorBacks (back steps seen).
 
 (function () {
   var ROOT = '/libsdl';
   var GUARD = 'vantor-back-guard';
+  var guardOn = true;
   var mounted = false;
   var busy = false;
   var again = false;
@@ -70,12 +72,32 @@
     // A reload keeps the guard entry as the current one: do not stack another.
     if (!isGuard(history.state)) history.pushState({ vantor: GUARD }, '');
     window.addEventListener('popstate', function (event) {
+      if (!guardOn) return;  // the program has closed: the browser goes where it goes
       if (isGuard(event.state)) return;  // forward onto the guard: not a back step
       Module['vantorBacks']++;
       history.pushState({ vantor: GUARD }, '');
       if (runtimeInitialized && Module['_vantor_web_back']) Module['_vantor_web_back']();
     });
   }
+
+  // The program has ended (the game's exit): once the saves are written, leave the page the way
+  // Android's back leaves an app, back past the page's own history entries; the page shows a
+  // closing message (Module.vantorClosed) in case there is nowhere to go back to.
+  Module['vantorClose'] = function () {
+    guardOn = false;
+    if (Module['vantorClosed']) Module['vantorClosed']();
+    Module['vantorPersist']();
+    var waited = 0;
+    (function leave() {
+      if ((busy || again) && waited < 3000) {
+        waited += 50;
+        setTimeout(leave, 50);
+        return;
+      }
+      var steps = isGuard(history.state) ? 2 : 1;
+      if (history.length > steps) history.go(-steps);
+    })();
+  };
 
   Module['preRun'] = Module['preRun'] || [];
   if (typeof Module['preRun'] === 'function') Module['preRun'] = [Module['preRun']];

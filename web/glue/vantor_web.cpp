@@ -23,6 +23,14 @@ EM_JS(void, vantor_web_publish_state_js, (const char* json), {
   window["vantorState"] = JSON.parse(UTF8ToString(json));
 });
 
+EM_JS(void, vantor_web_close_js, (), {
+  if (Module["vantorClose"]) Module["vantorClose"]();
+});
+
+EM_JS(int, vantor_web_online_js, (), {
+  return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0;
+});
+
 namespace vantor::web {
 
 void persist() { vantor_web_persist_js(); }
@@ -37,6 +45,10 @@ void firstFramePresented() {
 }
 
 void publishState(const std::string& json) { vantor_web_publish_state_js(json.c_str()); }
+
+void closePage() { vantor_web_close_js(); }
+
+bool online() { return vantor_web_online_js() != 0; }
 
 }  // namespace vantor::web
 

@@ -30,6 +30,15 @@ void firstFramePresented();
 // Sets window.vantorState to the given JSON object text (for the page and its tests).
 void publishState(const std::string& json);
 
+// The program has ended (the game asked to exit): stops taking the browser's back, writes the
+// saves, shows the page's closing message and goes back past the page in the browser's history,
+// as Android's back leaves an app. Stop the main loop as well.
+void closePage();
+
+// The browser's idea of being online (navigator.onLine). The web build uses this instead of
+// listing network interfaces: getifaddrs would pull emscripten's socket emulation in.
+bool online();
+
 }  // namespace vantor::web
 
 // Called by pre.js when the browser navigates back (history popstate): posts a key press and

@@ -5,6 +5,8 @@
 // .wasm and .data files and the time from navigation to the first frame.
 //
 //   node web/tests/run.mjs            (after scripts/web/build.sh --standin)
+//   node web/tests/run.mjs --game     (after scripts/web/build.sh --game: the checks that hold
+//                                      for any program on the page, with the game's screenshot)
 //
 // VANTOR_WEB_OUT: the built folder (default out/web). VANTOR_CHROMIUM: the browser (default:
 // chromium on PATH). VANTOR_WEB_SHOTS: where screenshots go (default build/web-tests).
@@ -19,6 +21,7 @@ import { gzipSync } from 'node:zlib';
 import { readPng } from './png.mjs';
 import { serve } from './serve.mjs';
 
+const gameMode = process.argv.includes('--game');
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const outDir = path.resolve(repo, process.env.VANTOR_WEB_OUT || 'out/web');
 const shotsDir = path.resolve(repo, process.env.VANTOR_WEB_SHOTS || 'build/web-tests');
@@ -147,6 +150,7 @@ await check('the first frame appears and the loading message goes away', async (
   s = await state(page);
   console.log(`renderer ${s.renderer}, audio ${s.audio ? 'open' : 'unavailable'}, counter file ${s.counterFile}`);
   expect(!s.error, `the program reported: ${s.error}`);
+  if (gameMode) return;
   expect(s.image === true, 'the SVG picture did not load');
   expect(s.text === true, 'the font did not load');
   expect(s.counter === 0, `a new profile should start at 0, got ${s.counter}`);
@@ -156,10 +160,49 @@ await check('the canvas fills the window exactly', async () => {
   const box = await page.locator('#canvas').boundingBox();
   expect(box && box.x === 0 && box.y === 0 && box.width === viewport.width && box.height === viewport.height,
     `canvas box ${JSON.stringify(box)}`);
+  if (gameMode) return;
   s = await state(page);
   expect(near(s.window, [viewport.width, viewport.height], 0), `window ${s.window}`);
   expect(near(s.output, [viewport.width, viewport.height], 0), `output ${s.output}`);
 });
+
+if (gameMode) {
+  await check('the game draws a picture that fills the canvas', async () => {
+    await page.waitForTimeout(1500);
+    const file = path.join(shotsDir, 'game.png');
+    await page.screenshot({ path: file });
+    console.log(`screenshot: ${file}`);
+    const png = readPng(fs.readFileSync(file));
+    const colours = new Set();
+    for (let y = 0; y < png.height; y += 7) {
+      for (let x = 0; x < png.width; x += 7) colours.add(png.pixel(x, y).join(','));
+    }
+    expect(colours.size > 50, `only ${colours.size} colours on screen`);
+  });
+
+  await check('a reload starts the game again', async () => {
+    await page.reload();
+    await until(page, () => window.vantorState && window.vantorState.ready, null, 'the first frame after reload', 60000);
+  });
+
+  // Back goes to the game; whatever it does with it, the page never freezes: the game goes on,
+  // or it has exited, and then the page says so and the browser leaves it.
+  await check('the browser\'s back reaches the game, which goes on or closes the page', async () => {
+    const before = (await state(page)).steps;
+    await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    await page.waitForTimeout(1500);
+    if (new URL(page.url()).pathname === '/') {
+      const now = await state(page);
+      const backs = await page.evaluate(() => window.Module.vantorBacks);
+      const closed = await page.locator('#closed').count();
+      expect(backs === 1, `Module.vantorBacks ${backs}`);
+      expect(now.steps > before || (now.running === false && closed === 1),
+        `state ${JSON.stringify(now)}, closing message ${closed}`);
+    } else {
+      console.log(`the game exited on back and the browser left for ${page.url()}`);
+    }
+  });
+} else {
 
 await check('a mouse click reaches the stage at the right place and is saved', async () => {
   const p = toPage(200, 300);
@@ -286,6 +329,8 @@ await check('the saved counter survives a browser restart', async () => {
   s = await state(page);
   expect(s.counter === 4, `counter ${s.counter} after restart, wanted 4`);
 });
+
+}
 
 await check('no script errors', async () => {
   expect(pageErrors.length === 0, `page errors: ${pageErrors.join(' | ')}`);

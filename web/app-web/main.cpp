@@ -1,0 +1,198 @@
+// The game in a browser: the same composition as the desktop game (app/main.cpp), driven one
+// step per animation frame by emscripten_set_main_loop. Differences from the desktop:
+// - the art is the preloaded folder /art (the page passes --art /art);
+// - the stores live under SDL_GetPrefPath, inside the IndexedDB folder /libsdl, and every flush
+//   also writes that folder to IndexedDB (vantor::web::persist);
+// - the first drawn frame hides the page's loading message;
+// - when the game exits, the page is left through the browser's history (closePage);
+// - window.vantorState tells the page and its tests how far the game got.
+// - the network is navigator.onLine, not the list of network interfaces.
+// The browser's back navigation arrives as SDLK_AC_BACK, which the window loop already maps
+// to back; links go through SDL_OpenURL, which opens a new tab on the web.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "platform/art/art_loader.h"
+#include "platform/backends/sdl/services/desktop_system.h"
+#include "platform/backends/sdl/services/mixer_sound.h"
+#include "platform/backends/sdl/services/pref_path.h"
+#include "platform/backends/sdl/services/sdl_browser.h"
+#include "platform/backends/sdl/window/window_loop.h"
+#include "platform/services/clock_tweens.h"
+#include "platform/services/file_store.h"
+#include "platform/services/memory_store.h"
+#include "platform/services/null_ads.h"
+#include "platform/services/polling_network.h"
+#include "vantor_web.h"
+
+namespace {
+
+// The network as the browser sees it: one interface, up while navigator.onLine says so.
+class BrowserNetwork final : public vantor::PollingNetwork {
+ public:
+  BrowserNetwork()
+      : PollingNetwork([] {
+          return std::vector<vantor::NetworkInterfaceInfo>{{"browser", vantor::web::online()}};
+        }) {}
+};
+
+// A store whose flush and clear also write the IndexedDB folder.
+class PersistingStore final : public vantor::Store {
+ public:
+  explicit PersistingStore(std::shared_ptr<vantor::Store> inner) : inner_(std::move(inner)) {}
+  const std::string& name() const override { return inner_->name(); }
+  std::size_t size() const override { return inner_->size(); }
+  bool has(const std::string& key) const override { return inner_->has(key); }
+  const vantor::StoreValue& get(const std::string& key) const override { return inner_->get(key); }
+  void set(const std::string& key, vantor::StoreValue value) override {
+    inner_->set(key, std::move(value));
+  }
+  bool flush() override {
+    const bool ok = inner_->flush();
+    vantor::web::persist();
+    return ok;
+  }
+  void clear() override {
+    inner_->clear();
+    vantor::web::persist();
+  }
+
+ private:
+  std::shared_ptr<vantor::Store> inner_;
+};
+
+class PersistingStoreProvider final : public vantor::StoreProvider {
+ public:
+  explicit PersistingStoreProvider(std::unique_ptr<vantor::StoreProvider> inner)
+      : inner_(std::move(inner)) {}
+  // Keeps the inner provider's rule: while a store is open, opening its name gives that store.
+  std::shared_ptr<vantor::Store> open(const std::string& name) override {
+    if (auto open = open_[name].lock()) return open;
+    auto inner = inner_->open(name);
+    if (!inner) return nullptr;
+    auto store = std::make_shared<PersistingStore>(std::move(inner));
+    open_[name] = store;
+    return store;
+  }
+
+ private:
+  std::unique_ptr<vantor::StoreProvider> inner_;
+  std::map<std::string, std::weak_ptr<vantor::Store>> open_;
+};
+
+// Everything the game needs, on the heap: main() returns into the browser's event loop.
+struct WebGame {
+  vantor::art::LoadResult loaded;
+  vantor::BuildSettings settings;
+  std::unique_ptr<vantor::Player> player;
+  std::unique_ptr<vantor::StoreProvider> stores;
+  std::unique_ptr<vantor::ClockTweens> tweens;
+  std::unique_ptr<vantor::MixerSound> sound;
+  std::unique_ptr<vantor::SdlBrowser> browser;
+  std::unique_ptr<BrowserNetwork> network;
+  std::unique_ptr<vantor::DesktopSystem> system;
+  vantor::NullAdService ads;
+  vantor::NullVideoAdService video;
+  std::unique_ptr<vantor::Services> services;
+  std::unique_ptr<vantor::Game> game;
+  std::unique_ptr<vantor::WindowLoop> window;
+  long steps = 0;
+  bool shown = false;
+};
+
+WebGame* web = nullptr;
+
+void publish(bool running) {
+  char json[256];
+  std::snprintf(json, sizeof json,
+                "{\"ready\":true,\"running\":%s,\"steps\":%ld,\"framesDrawn\":%llu,"
+                "\"renderer\":\"%s\"}",
+                running ? "true" : "false", web->steps,
+                static_cast<unsigned long long>(web->window->framesDrawn()),
+                web->window->rendererName().c_str());
+  vantor::web::publishState(json);
+}
+
+void frame() {
+  const bool running = web->window->step();
+  ++web->steps;
+  if (!web->shown && web->window->framesDrawn() > 0) {
+    web->shown = true;
+    vantor::web::firstFramePresented();
+    publish(running);
+  } else if (web->steps % 30 == 0 || !running) {
+    publish(running);
+  }
+  // A page cannot close itself: when the game asks to exit, it leaves the page instead.
+  if (!running) {
+    emscripten_cancel_main_loop();
+    vantor::web::closePage();
+  }
+}
+
+void startupFailed(const std::string& why) {
+  std::fprintf(stderr, "vantor: %s\n", why.c_str());
+  std::string json = "{\"ready\":false,\"error\":\"";
+  for (char c : why) json += (c == '"' || c == '\\') ? ' ' : c;
+  json += "\"}";
+  vantor::web::publishState(json);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string artDir = "/art";
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string(argv[i]) == "--art") artDir = argv[i + 1];
+  }
+
+  web = new WebGame();
+  web->loaded = vantor::art::loadArt(artDir);
+  for (const auto& w : web->loaded.warnings) std::fprintf(stderr, "vantor: warning: %s\n", w.c_str());
+  if (!web->loaded.ok()) {
+    for (const auto& e : web->loaded.errors) std::fprintf(stderr, "vantor: %s\n", e.c_str());
+    startupFailed("the art in " + artDir + " could not be loaded");
+    return 1;
+  }
+  const vantor::SymbolLibrary& library = *web->loaded.library;
+
+  web->settings = vantor::buildSettings();
+  const vantor::BuildSettings& settings = web->settings;
+  web->player = std::make_unique<vantor::Player>(library);
+  std::unique_ptr<vantor::StoreProvider> files;
+  if (auto folder = vantor::prefPath()) {
+    files = std::make_unique<vantor::FileStoreProvider>(*folder);
+  } else {
+    std::fprintf(stderr, "vantor: warning: no data folder; progress is kept only until the page closes\n");
+    files = std::make_unique<vantor::MemoryStoreProvider>();
+  }
+  web->stores = std::make_unique<PersistingStoreProvider>(std::move(files));
+  web->tweens = std::make_unique<vantor::ClockTweens>(*web->player);
+  web->sound = std::make_unique<vantor::MixerSound>(library.sounds);
+  web->browser = std::make_unique<vantor::SdlBrowser>(settings);
+  web->network = std::make_unique<BrowserNetwork>();
+  web->system = std::make_unique<vantor::DesktopSystem>(false);
+  web->services = std::make_unique<vantor::Services>(vantor::Services{
+      *web->player, *web->stores, *web->tweens, *web->sound, *web->browser, *web->network,
+      *web->system, web->ads, web->video, settings});
+
+  web->game = std::make_unique<vantor::Game>(*web->services);
+  web->window = vantor::WindowLoop::open(*web->player, *web->system,
+                                         vantor::parseWindowOptions(argc, argv));
+  if (!web->window) {
+    startupFailed("no window: the browser gave no graphics context");
+    return 1;
+  }
+  web->window->setBetweenEvents([] {
+    web->game->betweenEvents();
+    web->network->poll(web->player->now());
+  });
+  web->game->start();
+  emscripten_set_main_loop(frame, 0, 1);
+  return 0;
+}
