@@ -2,13 +2,16 @@
 # Builds the web (WebAssembly) version into a folder that any static web server can serve:
 # index.html, vantor.js, vantor.wasm and vantor.data (the art, preloaded).
 #
-#   scripts/web/build.sh [--standin | --game] [--out DIR] [--build DIR] [--debug]
+#   scripts/web/build.sh [--standin | --game] [--out DIR] [--build DIR] [--debug | --small]
+#                        [-- CMAKE_ARGS...]
 #
 #   --standin   the small stand-in program of web/standin (the default until app/web exists)
 #   --game      the game: the app/web target vantor_web of the main CMake project
 #   --out DIR   where the servable folder goes (default out/web)
 #   --build DIR the CMake build folder (default build/web-standin or build/web)
 #   --debug     unoptimised, with assertions
+#   --small     optimised for size (MinSizeRel, -Oz) instead of speed (Release, -O3)
+#   -- ...      further arguments for the CMake configure step
 #
 # The libraries come from scripts/web/build-deps.sh (run first, a no-op when its prefix is
 # complete; VANTOR_WEB_PREFIX chooses the prefix).
@@ -25,6 +28,7 @@ what=""
 out=out/web
 build=""
 config=Release
+extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --standin) what=standin ;;
@@ -32,7 +36,9 @@ while [ $# -gt 0 ]; do
     --out) out=${2:?--out needs a folder}; shift ;;
     --build) build=${2:?--build needs a folder}; shift ;;
     --debug) config=Debug ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    --small) config=MinSizeRel ;;
+    --) shift; extra=("$@"); break ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) die "unknown argument: $1 (see --help)" ;;
   esac
   shift
@@ -63,7 +69,7 @@ say "configuring $what ($config) in $build"
 t=$(now)
 mkdir -p "$build"
 if ! emcmake cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$config" \
-    "${options[@]}" >"$build/configure.log" 2>&1; then
+    "${options[@]}" "${extra[@]}" >"$build/configure.log" 2>&1; then
   tail -n 30 "$build/configure.log" >&2
   die "configure failed (full log: $build/configure.log)"
 fi
