@@ -107,6 +107,7 @@ class Level : public LevelObject, public PuzzleHost {
   void DisabledFunc();
   void EnabledFunc();
   void drop() override;
+  std::optional<double> probe(std::string_view name, int index = -1) const override;
 
   // ---- clocks
   void gametimer();
@@ -167,7 +168,7 @@ class Level : public LevelObject, public PuzzleHost {
   // Ends the following of a drag at once, as the stage edge does: the item is back in the panel
   // and the release that ends the drag finds no target. The main object calls it when the game
   // goes to the background or its exit dialog opens.
-  void cancelDrag();
+  void cancelDrag() override;
 
   // ---- inspection window
   void IN_WIN_PAN_FUN();
