@@ -121,7 +121,10 @@ if [ ${#missing_src[@]} -gt 0 ]; then
     -o "APT::Sandbox::User=$(id -un)"
     -o "Debug::NoLocking=1")
   say "deb-src $mirror bookworm main (scratch apt configuration in $apt_dir)"
-  logged "$work/logs/sources.log" apt-get "${apt_opts[@]}" update
+  if ! apt-get "${apt_opts[@]}" --error-on=any update >>"$work/logs/sources.log" 2>&1; then
+    tail -n 15 "$work/logs/sources.log" >&2
+    die "could not read the Debian source lists from $mirror (set VANTOR_WEB_MIRROR to another mirror)"
+  fi
   say "fetching: ${missing_src[*]}"
   (cd "$work/src" && logged "$work/logs/sources.log" apt-get "${apt_opts[@]}" source \
     "${missing_src[@]}")
