@@ -44,8 +44,12 @@ Script waitUnlessDone(Level& level, const ClipPtr& content, int doneFlag, std::s
   });
 }
 
-Script lockStep(Level& level) {
-  return [&level] { level.lock(); };
+// The first label of an animation: the lock goes on; items the event used leave the panel.
+Script lockStep(Level& level, std::vector<int> useUp = {}) {
+  return [&level, useUp = std::move(useUp)] {
+    level.lock();
+    for (int k : useUp) level.useUpItem(k);
+  };
 }
 
 Script openStep(Level& level, const ClipPtr& content, std::vector<int> items) {
@@ -58,7 +62,7 @@ Script openStep(Level& level, const ClipPtr& content, std::vector<int> items) {
 
 LabelScripts dropScripts(Level& level, const ClipPtr& content, const Drop& p) {
   return {{"a1", waitUnlessDone(level, content, p.flag, "a3", false)},
-          {"a2", lockStep(level)},
+          {"a2", lockStep(level, p.useUp)},
           {"a3", openStep(level, content, p.reveal)}};
 }
 
@@ -77,7 +81,7 @@ LabelScripts twoDropScripts(Level& level, const ClipPtr& content, const TwoDrops
   return {{"a1", waitUnlessDone(level, content, p.firstFlag, "a3", false)},
           {"a2", lockStep(level)},
           {"a3", waitUnlessDone(level, content, p.secondFlag, "a5", true)},
-          {"a4", lockStep(level)},
+          {"a4", lockStep(level, p.useUp)},
           {"a5", openStep(level, content, p.reveal)}};
 }
 
@@ -100,7 +104,53 @@ LabelScripts tapScripts(Level& level, const ClipPtr& content, const Tap& p,
     level.unlock();
     if (!p.revealOnlyIf || level.holds(*p.revealOnlyIf)) reveal(level, c, p.reveal);
   });
-  return {{"a1", std::move(first)}, {"a2", lockStep(level)}, {"a3", std::move(open)}};
+  return {{"a1", std::move(first)}, {"a2", lockStep(level, p.useUp)}, {"a3", std::move(open)}};
+}
+
+LabelScripts puzzleScripts(Level& level, int hotspot, const ClipPtr& hotspotClip,
+                           const ClipPtr& content, const Puzzle& p, const std::string& handler) {
+  WeakClip weakContent = content;
+  WeakClip weakHotspot = hotspotClip;
+  Script face = on(content, [&level, p, handler, weakContent](Clip& c) {
+    c.stop();
+    if (level.flag(p.solvedFlag) == 1) {
+      c.gotoAndStop("a4");
+      return;
+    }
+    armTap(level, c.shared_from_this(), "clickmc", handler, [&level, weakContent] {
+      ClipPtr inner = weakContent.lock();
+      if (!inner) return;
+      level.setDownClip(inner);
+      inner->gotoAndStop("a2");
+    });
+  });
+  Script puzzle = on(content, [&level, p](Clip& c) {
+    c.stop();
+    if (level.flag(p.solvedFlag) == 1) {
+      c.gotoAndStop("a4");
+      return;
+    }
+    if (p.setUp) p.setUp(c.shared_from_this());
+  });
+  Script solved = [&level, p] {
+    if (p.lockOnSolve) level.lock();
+    level.setFlag(p.solvedFlag, 1);
+    level.clearDownClip();
+    for (int k : p.useUp) level.useUpItem(k);
+  };
+  Script open = on(content, [&level, hotspot, weakHotspot, p](Clip& c) {
+    c.stop();
+    if (p.close) {
+      startAutoClose(level, hotspot, weakHotspot.lock(), *p.close);
+      return;
+    }
+    level.unlock();
+    reveal(level, c, p.reveal);
+  });
+  return {{"a1", std::move(face)},
+          {"a2", std::move(puzzle)},
+          {"a3", std::move(solved)},
+          {"a4", std::move(open)}};
 }
 
 LabelScripts viewScripts(Level& level, const ClipPtr& content, const View& p) {
@@ -215,6 +265,8 @@ LabelScripts contentScripts(Level& level, int hotspot, const ClipPtr& hotspotCli
   if (const auto* p = std::get_if<TwoDrops>(&pattern)) return twoDropScripts(level, content, *p);
   if (const auto* p = std::get_if<Tap>(&pattern)) return tapScripts(level, content, *p, tapHandler);
   if (const auto* p = std::get_if<View>(&pattern)) return viewScripts(level, content, *p);
+  if (const auto* p = std::get_if<Puzzle>(&pattern))
+    return puzzleScripts(level, hotspot, hotspotClip, content, *p, tapHandler);
   const CustomScripts& custom = std::get<CustomScripts>(pattern);
   return custom ? custom(content) : LabelScripts{};
 }

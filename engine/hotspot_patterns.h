@@ -34,6 +34,11 @@ struct StateLabel {
 // on "a1". Pictures of the listed items hide once taken; items listed in revealInRoom lie in the
 // room on the done frame "a3" and can be picked up there.
 struct RoomState {
+  RoomState(std::vector<StateLabel> done = {}, std::vector<int> pictures = {},
+            std::vector<int> revealInRoom = {})
+      : done(std::move(done)),
+        pictures(std::move(pictures)),
+        revealInRoom(std::move(revealInRoom)) {}
   std::vector<StateLabel> done;
   std::vector<int> pictures;
   std::vector<int> revealInRoom;
@@ -43,10 +48,16 @@ struct RoomState {
 // first state whose condition holds, otherwise `otherwise`. With exitDoor, the level's door
 // trigger flag comes first and shows the exit door.
 struct RoomChildState {
+  RoomChildState(std::vector<StateLabel> states = {}, std::string otherwise = "a1",
+                 std::vector<int> pictures = {}, bool exitDoor = false)
+      : states(std::move(states)),
+        otherwise(std::move(otherwise)),
+        pictures(std::move(pictures)),
+        exitDoor(exitDoor) {}
   std::vector<StateLabel> states;
-  std::string otherwise = "a1";
+  std::string otherwise;
   std::vector<int> pictures;
-  bool exitDoor = false;
+  bool exitDoor;
 };
 
 using RoomView = std::variant<RoomState, RoomChildState>;
@@ -54,38 +65,79 @@ using RoomView = std::variant<RoomState, RoomChildState>;
 // After the open state is reached the first time, the zoom view closes by itself 120 ms later;
 // the flag records it, and a way can open with it (an arrow of a room, by room frame).
 struct AutoClose {
-  int flag = 0;
-  int arrow = 0;      // RightArrow or LeftArrow; 0 for none
-  int roomFrame = 0;  // the room whose way opens
+  AutoClose(int flag = 0, int arrow = 0, int roomFrame = 0)
+      : flag(flag), arrow(arrow), roomFrame(roomFrame) {}
+  int flag;
+  int arrow;      // RightArrow or LeftArrow; 0 for none
+  int roomFrame;  // the room whose way opens
 };
 
-// The inner patterns: D, DA, DD/D2, T and V.
+// The inner patterns: D, DA, DD/D2, T, V, and P for a puzzle behind a closed face. Items in
+// useUp leave the panel when the animation starts (the event used them).
 struct Drop {  // waits on "a1" for an item; "a2" animates; "a3" is open
-  int flag = 0;
+  Drop(int flag, std::vector<int> reveal = {}, std::vector<int> useUp = {})
+      : flag(flag), reveal(std::move(reveal)), useUp(std::move(useUp)) {}
+  int flag;
   std::vector<int> reveal;
+  std::vector<int> useUp;
 };
 struct DropAutoClose {  // as Drop, the open state closing the zoom view by itself
-  int flag = 0;
+  DropAutoClose(int flag, AutoClose close) : flag(flag), close(close) {}
+  int flag;
   AutoClose close;
 };
 struct TwoDrops {  // the first item on "a1", the second on "a3", open on "a5"
-  int firstFlag = 0;
-  int secondFlag = 0;
+  TwoDrops(int firstFlag, int secondFlag, std::vector<int> reveal = {}, std::vector<int> useUp = {})
+      : firstFlag(firstFlag),
+        secondFlag(secondFlag),
+        reveal(std::move(reveal)),
+        useUp(std::move(useUp)) {}
+  int firstFlag;
+  int secondFlag;
   std::vector<int> reveal;
+  std::vector<int> useUp;
 };
 struct Tap {  // a tap on clickmc plays "a2"; "a3" is open
-  int flag = 0;
+  Tap(int flag, std::vector<int> reveal = {}, std::optional<Condition> revealOnlyIf = {},
+      std::vector<int> useUp = {})
+      : flag(flag),
+        reveal(std::move(reveal)),
+        revealOnlyIf(revealOnlyIf),
+        useUp(std::move(useUp)) {}
+  int flag;
   std::vector<int> reveal;
   std::optional<Condition> revealOnlyIf;  // the items can be taken only while this holds
+  std::vector<int> useUp;
+};
+// A closed face on "a1" whose tap opens the puzzle as a sub-view on "a2"; the solved puzzle
+// plays "a3" (the flag is set, the sub-view ends) into the open state "a4".
+struct Puzzle {
+  using SetUp = std::function<void(const ClipPtr& inner)>;
+  Puzzle(int solvedFlag, SetUp setUp, std::vector<int> reveal = {}, std::vector<int> useUp = {},
+         bool lockOnSolve = false, std::optional<AutoClose> close = {})
+      : solvedFlag(solvedFlag),
+        setUp(std::move(setUp)),
+        reveal(std::move(reveal)),
+        useUp(std::move(useUp)),
+        lockOnSolve(lockOnSolve),
+        close(close) {}
+  int solvedFlag;
+  SetUp setUp;  // lays the puzzle out on "a2"
+  std::vector<int> reveal;
+  std::vector<int> useUp;
+  bool lockOnSolve;                // "a3" locks (wheels, ordered presses)
+  std::optional<AutoClose> close;  // the open state closes the zoom view instead of unlocking
 };
 struct View {  // one label: the close-up is seen (a flag) or shows an item
-  int setsFlag = 0;
+  View(int setsFlag = 0, std::vector<int> reveal = {})
+      : setsFlag(setsFlag), reveal(std::move(reveal)) {}
+  int setsFlag;
   std::vector<int> reveal;
 };
 // Scripts of a content clip written by the level itself.
 using CustomScripts = std::function<LabelScripts(const ClipPtr& content)>;
 
-using Inner = std::variant<Drop, DropAutoClose, TwoDrops, Tap, View, CustomScripts>;
+using Inner = std::variant<Drop, DropAutoClose, TwoDrops, Tap, View, Puzzle, CustomScripts>;
 
 struct Hotspot {
   int number = 0;

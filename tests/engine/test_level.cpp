@@ -63,20 +63,20 @@ void TestLevel::setUpHotspot(int n, const ClipPtr& clip) {
              }}};
   };
   const Hotspot table[] = {
-      {1, RoomState{{{"a3", C::flag(1)}}, {1}, {}}, Tap{1, {1}, {}}},
+      {1, RoomState{{{"a3", C::flag(1)}}, {1}}, Tap{1, {1}}},
       {2, RoomState{}, View{0, {2, 3}}},
-      {3, RoomState{{{"a3", C::flag(3)}}, {4}, {}}, Drop{3, {4}}},
-      {4, RoomState{{{"a3", C::flag(4)}}, {}, {}}, DropAutoClose{4, {5, RightArrow, 3}}},
-      {5, RoomState{{{"a3", C::flag(7)}, {"a4", C::flag(6)}}, {}, {}}, TwoDrops{6, 7, {7}}},
+      {3, RoomState{{{"a3", C::flag(3)}}, {4}}, Drop{3, {4}}},
+      {4, RoomState{{{"a3", C::flag(4)}}}, DropAutoClose{4, AutoClose{5, RightArrow, 3}}},
+      {5, RoomState{{{"a3", C::flag(7)}, {"a4", C::flag(6)}}}, TwoDrops{6, 7, {7}}},
       {6, RoomState{}, subView},
-      {7, RoomChildState{{}, "a1", {}, true}, DropAutoClose{11, {12, 0, 0}}},
+      {7, RoomChildState{{}, "a1", {}, true}, DropAutoClose{11, AutoClose{12}}},
   };
   if (n >= 1 && n <= 7) patterns::setUpHotspot(*this, clip, table[n - 1]);
 }
 
 void TestLevel::setUpWindow(int w, const ClipPtr& content) {
-  if (w == 1) setUpWindowContent(*this, 1, content, Tap{8, {}, {}});
-  if (w == 2) setUpWindowContent(*this, 2, content, Tap{9, {8}, {}});
+  if (w == 1) setUpWindowContent(*this, 1, content, Tap{8});
+  if (w == 2) setUpWindowContent(*this, 2, content, Tap{9, {8}});
 }
 
 }  // namespace vantor::enginetest
