@@ -115,9 +115,12 @@ void Level::zoomShots(int room) {
 void Level::DOWN_SET_FUN() {
   if (DOWN_CLIP) {
     ClipPtr inner = DOWN_CLIP;
-    if (inner->onStage()) inner->gotoAndStop("a1");
     DOWN_CLIP = nullptr;
-    return;
+    // A sub-view steps back to its first state; one whose clip is gone no longer counts.
+    if (inner->onStage()) {
+      inner->gotoAndStop("a1");
+      return;
+    }
   }
   // A close with nothing open (a late auto-close, a stray tap) does nothing.
   if (!GME_CLIP) return;
