@@ -58,7 +58,7 @@ TEST_F(DisplayListTest, ItemsComeBackToFrontWithTheirStagePlaces) {
 TEST_F(DisplayListTest, ScaleMovesAndSizesChildrenAndTextSize) {
   main->setScaleX(2);
   main->setScaleY(0.5);
-  const auto& it = listed().items();
+  const auto it = listed().items();  // a copy: the list is a temporary
   ASSERT_EQ(it.size(), 4u);
   EXPECT_EQ(it[2].rect.x, 320);
   EXPECT_EQ(it[2].rect.y, 100);
@@ -97,7 +97,7 @@ TEST_F(DisplayListTest, AlphaMultipliesDownTheTree) {
   main->setAlpha(0.5);
   main->child("group")->setAlpha(0.5);
   main->find("group/b")->setAlpha(0.5);
-  const auto& it = listed().items();
+  const auto it = listed().items();  // a copy: the list is a temporary
   EXPECT_DOUBLE_EQ(it[0].alpha, 0.5);
   EXPECT_DOUBLE_EQ(it[1].alpha, 0.25);
   EXPECT_DOUBLE_EQ(it[2].alpha, 0.125);
@@ -105,7 +105,7 @@ TEST_F(DisplayListTest, AlphaMultipliesDownTheTree) {
 
 TEST_F(DisplayListTest, AGlowLightsEveryDescendantAsOneGroup) {
   main->child("group")->setGlow(GlowFilter{});
-  const auto& it = listed().items();
+  const auto it = listed().items();  // a copy: the list is a temporary
   EXPECT_EQ(it[0].glowGroup, 0);
   EXPECT_NE(it[1].glowGroup, 0);
   EXPECT_EQ(it[1].glowGroup, it[2].glowGroup);
@@ -116,7 +116,7 @@ TEST_F(DisplayListTest, AGlowLightsEveryDescendantAsOneGroup) {
 TEST_F(DisplayListTest, TwoGlowingSiblingsAreSeparateGroups) {
   main->find("group/a")->setGlow(GlowFilter{});
   main->find("group/b")->setGlow(GlowFilter{});
-  const auto& it = listed().items();
+  const auto it = listed().items();  // a copy: the list is a temporary
   EXPECT_NE(it[1].glowGroup, 0);
   EXPECT_NE(it[2].glowGroup, 0);
   EXPECT_NE(it[1].glowGroup, it[2].glowGroup);
@@ -124,7 +124,7 @@ TEST_F(DisplayListTest, TwoGlowingSiblingsAreSeparateGroups) {
 
 TEST_F(DisplayListTest, NegativeScaleFlips) {
   main->find("group/a")->setScaleX(-1);
-  const auto& it = listed().items();
+  const auto it = listed().items();  // a copy: the list is a temporary
   EXPECT_TRUE(it[1].flipX);
   EXPECT_FALSE(it[1].flipY);
   EXPECT_EQ(it[1].rect.x, 50);  // mirrored about the clip's origin
