@@ -102,5 +102,37 @@ TEST_F(RoomsTest, AnAutoCloseShutsTheZoomViewAndOpensTheWayOnce) {
   EXPECT_FALSE(g.hotspot(4)->buttonMode());  // complete with its flag
 }
 
+TEST_F(RoomsTest, APuzzleBehindAFaceOpensAsASubViewAndItsSolutionUsesUpItsItem) {
+  openWayToRoomThree(g);
+  g.tap("RightBtn");
+  g.openHotspot(6);
+  g.tap(g.inner(6)->child("clickmc"));
+  g.pickUp(g.inner(6), 5);
+  g.down();
+  g.down();
+  g.level().openWay(4, RightArrow);
+  g.tap("LeftBtn");
+  g.tap("RightBtn");
+  g.tap("RightBtn");
+  ASSERT_EQ(g.root()->currentLabel(), "a4");
+  g.openHotspot(8);
+  g.tap(g.inner(8)->child("clickmc"));
+  EXPECT_EQ(g.inner(8)->currentLabel(), "a2");
+  EXPECT_EQ(g.level().DOWN_CLIP, g.inner(8));
+  g.down();
+  EXPECT_EQ(g.inner(8)->currentLabel(), "a1");
+  g.tap(g.inner(8)->child("clickmc"));
+  g.tap(g.inner(8)->child("c1"));
+  EXPECT_TRUE(g.locked());
+  EXPECT_EQ(g.level().flag(14), 1);
+  EXPECT_FALSE(g.level().DOWN_CLIP);
+  EXPECT_EQ(std::count(g.level().GME_ARRAY.begin(), g.level().GME_ARRAY.end(), 5), 0);
+  letAnimationEnd(g);
+  EXPECT_EQ(g.inner(8)->currentLabel(), "a4");
+  g.down();
+  EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+  EXPECT_EQ(g.level().COMPLETE_ARR[8], 1);
+}
+
 }  // namespace
 }  // namespace vantor::enginetest
