@@ -1,0 +1,101 @@
+#include "levels/level1/level1.h"
+
+#include "engine/hotspot_patterns.h"
+#include "levels/level1/level1_data.h"
+#include "levels/level1/level1_own_scripts.h"
+#include "levels/level1/level1_puzzles.h"
+#include "levels/level1/level1_tables.h"
+
+namespace vantor {
+namespace {
+
+using level1::ContentForm;
+
+// The scripts of a content clip that follows one of the level's own forms.
+struct InnerOf {
+  Level& level;
+  int hotspot;  // 0 for a window's content
+  int window;
+  std::string tapHandler;
+
+  patterns::Inner operator()(const patterns::Drop& p) const { return p; }
+  patterns::Inner operator()(const patterns::DropAutoClose& p) const { return p; }
+  patterns::Inner operator()(const patterns::TwoDrops& p) const { return p; }
+  patterns::Inner operator()(const patterns::Tap& p) const { return p; }
+  patterns::Inner operator()(const patterns::View& p) const { return p; }
+
+  patterns::Inner operator()(const level1::StepChain& chain) const {
+    return patterns::CustomScripts(
+        [&level = level, hotspot = hotspot, chain, handler = tapHandler](const ClipPtr& content) {
+          return level1::chainScripts(level, hotspot, content, chain, handler);
+        });
+  }
+
+  patterns::Inner operator()(const level1::Puzzle& puzzle) const {
+    return patterns::CustomScripts([&level = level, hotspot = hotspot, after = puzzle.after,
+                                    handler = tapHandler](const ClipPtr& inner) {
+      // The mechanic attaches the whole clip itself, the level's labels after it included.
+      level1::ScriptsAfterPuzzle rest;
+      if (after) rest = level1::chainScripts(level, hotspot, inner, *after, handler);
+      level1::attachPuzzle(level, hotspot, inner, std::move(rest));
+      return LabelScripts{};
+    });
+  }
+
+  patterns::Inner operator()(const level1::OwnScripts&) const {
+    return patterns::CustomScripts(
+        [&level = level, hotspot = hotspot, window = window](const ClipPtr& content) {
+          if (hotspot == 1) return level1::lightSwitchScripts(level, content);
+          if (hotspot == 16) return level1::hotspot16Scripts(level, content);
+          if (window == 7) return level1::window7Scripts(level, content);
+          return LabelScripts{};
+        });
+  }
+};
+
+patterns::Inner innerOf(Level& level, int hotspot, const ContentForm& form) {
+  return std::visit(InnerOf{level, hotspot, 0, numbered("Z_", hotspot, "_CLIP_CLICK")}, form);
+}
+
+patterns::Inner contentOf(Level& level, int window, const ContentForm& form) {
+  return std::visit(InnerOf{level, 0, window, numbered("Z_IN_", window, "_CLIP_CLICK")}, form);
+}
+
+}  // namespace
+
+namespace level1 {
+struct WindowContent {
+  patterns::Inner content;
+};
+}  // namespace level1
+
+Level1::Level1(ClipPtr root, MainClass& main) : Level(level1::level1Data(), std::move(root), main) {
+  for (const level1::HotspotRow& row : level1::hotspotRows())
+    hotspots_.push_back({row.number, row.room, innerOf(*this, row.number, row.inner)});
+  for (const level1::WindowRow& row : level1::windowRows())
+    windows_.push_back({contentOf(*this, row.number, row.content)});
+}
+
+Level1::~Level1() = default;
+
+void Level1::setUpHotspot(int n, const ClipPtr& clip) {
+  if (n < 1 || n > static_cast<int>(hotspots_.size())) return;
+  const patterns::Hotspot& hotspot = hotspots_[static_cast<std::size_t>(n - 1)];
+  if (n == 2) {
+    patterns::setUpHotspot(*this, clip, hotspot, {{"a1", level1::darkPictureScript(*this, clip)}});
+    return;
+  }
+  patterns::setUpHotspot(*this, clip, hotspot);
+}
+
+void Level1::setUpWindow(int w, const ClipPtr& content) {
+  if (w < 1 || w > static_cast<int>(windows_.size())) return;
+  patterns::setUpWindowContent(*this, w, content,
+                               windows_[static_cast<std::size_t>(w - 1)].content);
+}
+
+std::unique_ptr<LevelObject> makeLevel1(ClipPtr root, MainClass& main) {
+  return Level::create<Level1>(std::move(root), main);
+}
+
+}  // namespace vantor

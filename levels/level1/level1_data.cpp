@@ -1,0 +1,144 @@
+#include "levels/level1/level1_data.h"
+
+#include <array>
+#include <string_view>
+
+namespace vantor::level1 {
+namespace {
+
+// An item used on a hotspot's open close-up while its inner clip stands on `label`.
+struct ZoomUse {
+  int item;
+  int hotspot;
+  std::string_view label;
+  int flag;
+};
+constexpr std::array<ZoomUse, 21> kZoomUses{{
+    {2, 7, "a1", 9},    {4, 35, "a1", 43},  {5, 29, "a1", 37},  {6, 9, "a4", 66},
+    {7, 11, "a1", 16},  {8, 20, "a1", 28},  {9, 12, "a1", 17},  {10, 37, "a1", 45},
+    {13, 17, "a1", 24}, {14, 16, "a1", 22}, {16, 4, "a4", 7},   {20, 10, "a1", 14},
+    {22, 16, "a3", 23}, {24, 12, "a3", 18}, {29, 13, "a1", 19}, {31, 28, "a1", 34},
+    {32, 19, "a1", 26}, {33, 37, "a3", 46}, {39, 28, "a5", 35}, {40, 23, "a1", 30},
+    {41, 31, "a1", 40},
+}};
+
+// An item used in an open inspection window while its content clip stands on `label`.
+struct WindowUse {
+  int item;
+  int window;
+  std::string_view label;
+  int flag;
+};
+constexpr std::array<WindowUse, 5> kWindowUses{{
+    {3, 8, "a1", 55},
+    {12, 4, "a3", 52},
+    {21, 5, "a1", 53},
+    {34, 9, "a1", 56},
+    {38, 9, "a3", 57},
+}};
+
+}  // namespace
+
+Numbered<DropRecord> OBJECT_PROC_ARR() {
+  // Every other item has an empty record: window items, and the items never offered.
+  Numbered<DropRecord> records(kItems, DropRecord::none());
+  for (const ZoomUse& use : kZoomUses)
+    records[use.item] = DropRecord::zoomView(use.flag, use.hotspot, std::string(use.label));
+  for (const WindowUse& use : kWindowUses)
+    records[use.item] = DropRecord::window(use.flag, use.window, std::string(use.label));
+  return records;
+}
+
+Numbered<int> GME_IN_WIN_ARR() {
+  return {0, 19, 15, 23, 1, 11, 25, 18, 30};
+}
+
+Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR() {
+  using R = ReleaseCondition;
+  // Items 1, 19 and 30 serve a puzzle and stay until it is solved, which uses them up.
+  return {{R::never()},       {R::never()},       {R::itemTaken(31)},
+          {R::itemTaken(32)}, {R::never()},       {R::itemTaken(33)},
+          {R::itemTaken(34)}, {R::itemTaken(38)}, {R::never()}};
+}
+
+Numbered<Rule> completionRules() {
+  using C = Condition;
+  const auto flag = C::flag;
+  const auto taken = C::itemTaken;
+  // A spot that only holds a clue completes when the puzzle needing the clue is solved; a spot
+  // giving two items, once both are taken.
+  return {
+      {flag(11)},              // 1: with hotspot 8's dial
+      {flag(11)},              // 2
+      {taken(1), taken(41)},   // 3
+      {taken(2)},              // 4
+      {taken(3)},              // 5
+      {taken(4)},              // 6
+      {flag(9)},               // 7
+      {flag(11)},              // 8
+      {flag(66)},              // 9
+      {flag(14)},              // 10
+      {flag(65)},              // 11: with hotspot 9's keypad
+      {taken(6), taken(7)},    // 12
+      {flag(33)},              // 13: with hotspot 27's dials
+      {taken(8)},              // 14
+      {taken(9)},              // 15
+      {flag(8)},               // 16: with hotspot 6's keys
+      {taken(10)},             // 17
+      {taken(11), taken(12)},  // 18
+      {flag(26)},              // 19
+      {taken(14)},             // 20
+      {taken(15)},             // 21
+      {taken(16)},             // 22
+      {flag(20)},              // 23: with hotspot 14's tiles
+      {taken(18)},             // 24
+      {flag(13)},              // 25: with hotspot 4's tiles
+      {taken(19)},             // 26
+      {taken(40)},             // 27
+      {taken(20)},             // 28
+      {flag(37)},              // 29
+      {taken(22)},             // 30
+      {taken(21)},             // 31
+      {taken(23)},             // 32: once hotspot 33's item is taken
+      {taken(23)},             // 33
+      {taken(24)},             // 34
+      {flag(32)},              // 35: with hotspot 26's dials
+      {taken(25)},             // 36
+      {taken(29)},             // 37
+      {taken(30)},             // 38
+  };
+}
+
+LevelData level1Data() {
+  LevelData d;
+  d.levelNumber = 1;
+  d.storeName = "Vantor01";
+  d.rootClipName = "MainGameMc1";
+  d.rootSymbol = "MainGameMc1.Root";
+  d.itemCount = kItems;
+  d.flagCount = kFlags;
+  d.hotspotCount = kHotspots;
+  // A star around room "a1", which starts with no way out: hotspot 7 opens its right arrow,
+  // hotspot 8 its left one, and hotspot 29 the right arrow of room "a3".
+  // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
+  // out before the hotspots' set-up, where the right and left arrows lead, whether each shows.
+  d.rooms[0] = {1, 9, {}, {}, false, "a2", "a3", false, false};
+  d.rooms[1] = {10, 18, {}, {39}, false, "a1", "", true, false};
+  d.rooms[2] = {19, 29, {}, {}, false, "a4", "a1", false, true};
+  d.rooms[3] = {30, 38, {}, {}, false, "", "a3", false, true};
+  d.completionRules = completionRules();
+  d.dropRecords = OBJECT_PROC_ARR();
+  d.windowItems = GME_IN_WIN_ARR();
+  d.releaseRules = GME_IN_WIN_OBJ_ARR();
+  // Hotspot 9 in Clip1: its room child m9_2 shows the door on "a3" once flag 67 is set; the
+  // door's scripts (Z_9_CLIP_door_FUN_1 to _4) set flag 68 as it starts to open.
+  d.exitDoor = {.room = 1,
+                .hotspot = 9,
+                .roomChild = "m9_2",
+                .doorLabel = "a3",
+                .triggerFlag = 67,
+                .openedFlag = 68};
+  return d;
+}
+
+}  // namespace vantor::level1

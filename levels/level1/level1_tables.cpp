@@ -1,0 +1,167 @@
+#include "levels/level1/level1_tables.h"
+
+#include "levels/level1/level1_data.h"
+#include "levels/level1/level1_puzzles.h"
+
+namespace vantor::level1 {
+namespace {
+
+using namespace patterns;
+
+Condition flag(int k) {
+  return Condition::flag(k);
+}
+Condition taken(int k) {
+  return Condition::itemTaken(k);
+}
+
+// ---- room views
+// The spot as it stands in the room: the first done label whose condition holds; `pictures`
+// are the items shown on "a3" that hide once taken.
+RoomState room(std::vector<StateLabel> done, std::vector<int> pictures = {}) {
+  return {std::move(done), std::move(pictures), {}};
+}
+// The done state "a3" holds an item that lies in the room, to be picked up there.
+RoomState roomHolding(StateLabel done, int item) {
+  return {{std::move(done)}, {}, {item}};
+}
+// Only "a1" in the room ("a2" is the zoom view); its picture of `item` hides once taken.
+RoomState onlyFirst(std::vector<int> pictures = {}) {
+  return {{}, std::move(pictures), {}};
+}
+
+// ---- close-ups and window contents
+Drop drop(int flag, std::vector<int> reveal = {}) {
+  return {flag, std::move(reveal)};
+}
+DropAutoClose dropClosing(int flag, int closeFlag, int arrow = 0, int roomFrame = 0) {
+  return {flag, {closeFlag, arrow, roomFrame}};
+}
+TwoDrops twoDrops(int first, int second, std::vector<int> reveal) {
+  return {first, second, std::move(reveal)};
+}
+Tap tap(int flag, std::vector<int> reveal = {}, std::optional<Condition> onlyIf = {}) {
+  return {flag, std::move(reveal), onlyIf};
+}
+View seen(int flag) {
+  return {flag, {}};
+}
+View holding(int item) {
+  return {0, {item}};
+}
+StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
+  return {1, std::move(waits), false, std::move(reveal), {}};
+}
+// After a puzzle's opening on "a3": an item to drop on "a4", then the open state "a6".
+Puzzle thenItem(int flag, std::vector<int> reveal, std::optional<AutoClose> close = {}) {
+  return {StepChain{4, {Wait::item(flag)}, true, std::move(reveal), close}};
+}
+// After a puzzle's opening on "a3": the open state "a4" closes the zoom view by itself.
+Puzzle thenCloses(AutoClose close) {
+  return {StepChain{4, {}, false, {}, close}};
+}
+Puzzle puzzle() {
+  return {};
+}
+
+}  // namespace
+
+const std::vector<HotspotRow>& hotspotRows() {
+  using W = Wait;
+  // Row n is the set-up routine of hotspot n (Z_1_FUN to Z_38_FUN); its label scripts are
+  // Z_n_CLIP_FUN_1 to _3 for the clip, Z_n_CLIP_SUB_FUN_1... for the inner clip "m" + n + "_1",
+  // and Z_n_CLIP_CLICK (then Z_n_CLIP_CLICK1) is the tap handler of its clickmc.
+  static const std::vector<HotspotRow> rows{
+      // ---- room "a1", Clip1
+      {1, room({{"a3", flag(1)}}), OwnScripts{{"a1", "a2", "a3", "a4"}}},  // the light switch
+      {2, onlyFirst(), seen(2)},  // its DarkMc follows flag 4 (level1_own_scripts.cpp)
+      {3, room({{"a3", flag(6)}}, {1, 41}), puzzle()},
+      {4, room({{"a3", flag(7)}, {"a4", flag(13)}}, {2}), thenItem(7, {2})},
+      {5, room({{"a3", taken(3)}}), holding(3)},
+      {6, room({{"a3", flag(8)}}, {4}), puzzle()},
+      {7, room({{"a3", flag(9)}}), dropClosing(9, 10, RightArrow, kRoom1Frame)},
+      {8, room({{"a3", flag(11)}}), thenCloses({12, LeftArrow, kRoom1Frame})},
+      // The exit: the room child m9_2 shows the keypad solved on "a2", the door on "a3".
+      {9, RoomChildState{{{"a2", flag(65)}}, "a1", {}, true},
+       thenItem(66, {}, AutoClose{67, 0, 0})},
+      // ---- room "a2", Clip2
+      {10, roomHolding({"a3", flag(14)}, 5), dropClosing(14, 15)},
+      {11, room({{"a3", flag(16)}}), drop(16)},
+      {12, room({{"a3", flag(18)}, {"a4", flag(17)}}, {6, 7}), twoDrops(17, 18, {6, 7})},
+      {13, room({{"a3", flag(70)}, {"a4", flag(19)}}),
+       chain({W::item(19), W::tap(70), W::tap(72)})},
+      {14, room({{"a3", flag(20)}}, {8}), puzzle()},
+      {15, room({{"a3", flag(21)}}, {9}), tap(21, {9})},
+      {16, room({{"a3", flag(23)}, {"a4", flag(22)}}),
+       OwnScripts{{"a1", "a2", "p", "a3", "a4", "a5"}}},
+      {17, room({{"a3", flag(24)}}, {10}), drop(24, {10})},
+      {18, room({{"a3", flag(25)}}, {11, 12}), puzzle()},
+      // ---- room "a3", Clip3
+      {19, roomHolding({"a3", flag(26)}, 13), dropClosing(26, 27)},
+      {20, room({{"a3", flag(28)}}, {14}), drop(28, {14})},
+      {21, room({{"a3", flag(29)}}, {15}), tap(29, {15})},
+      {22, onlyFirst({16}), holding(16)},
+      {23, room({{"a3", flag(30)}}), drop(30)},
+      {24, onlyFirst(), holding(18)},
+      {25, onlyFirst(), seen(31)},
+      {26, room({{"a3", flag(32)}}, {19}), puzzle()},
+      {27, room({{"a3", flag(33)}}, {40}), puzzle()},
+      {28, room({{"a3", flag(35)}, {"a5", flag(36)}, {"a4", flag(34)}}, {20}),
+       chain({W::item(34), W::tap(36), W::item(35)}, {20})},
+      {29, room({{"a3", flag(37)}}), dropClosing(37, 38, RightArrow, kRoom3Frame)},
+      // ---- room "a4", Clip4
+      {30, room({{"a3", flag(39)}}, {22}), tap(39, {22})},
+      {31, room({{"a3", flag(40)}}, {21}), drop(40, {21})},
+      {32, onlyFirst(), seen(41)},
+      // Item 23 can be taken only once hotspot 32 has been seen.
+      {33, room({{"a3", flag(42)}}, {23}), tap(42, {23}, flag(41))},
+      {34, room({{"a3", flag(47)}}, {24}), puzzle()},
+      {35, room({{"a3", flag(43)}}), drop(43)},
+      {36, room({{"a3", flag(44)}}, {25}), tap(44, {25})},
+      {37, room({{"a3", flag(46)}, {"a4", flag(45)}}, {29}), twoDrops(45, 46, {29})},
+      {38, room({{"a3", taken(30)}}), holding(30)},
+  };
+  return rows;
+}
+
+const std::vector<WindowRow>& windowRows() {
+  using W = Wait;
+  // Row w holds the content scripts IN_WIN_w_FUN_1... of "in_" + w, which the window's label
+  // script IN_WIN_w_FUN attaches; Z_IN_w_CLIP_CLICK is the tap handler of its clickmc.
+  static const std::vector<WindowRow> rows{
+      {1, seen(48)},  // no item opens it
+      {2, tap(58)},   // the clue of hotspot 34's keys
+      {3, tap(50, {31})},
+      {4, chain({W::tap(51), W::item(52)}, {32})},
+      {5, drop(53)},  // the clue of hotspot 18's dial
+      {6, tap(54, {33})},
+      {7, OwnScripts{{"a1", "a2"}}},  // four parts to open (level1_windows.cpp)
+      {8, drop(55, {38})},
+      {9, chain({W::item(56), W::item(57)})},  // the clue of hotspot 3's dials
+  };
+  return rows;
+}
+
+std::vector<std::string> contentLabels(int hotspot, const ContentForm& form) {
+  struct Labels {
+    int hotspot;
+    std::vector<std::string> operator()(const Drop&) const { return {"a1", "a2", "a3"}; }
+    std::vector<std::string> operator()(const DropAutoClose&) const { return {"a1", "a2", "a3"}; }
+    std::vector<std::string> operator()(const TwoDrops&) const {
+      return {"a1", "a2", "a3", "a4", "a5"};
+    }
+    std::vector<std::string> operator()(const Tap&) const { return {"a1", "a2", "a3"}; }
+    std::vector<std::string> operator()(const View&) const { return {"a1"}; }
+    std::vector<std::string> operator()(const StepChain& c) const { return c.labels(); }
+    std::vector<std::string> operator()(const Puzzle& p) const {
+      std::vector<std::string> labels = puzzleLabels(hotspot);
+      if (p.after)
+        for (std::string& label : p.after->labels()) labels.push_back(std::move(label));
+      return labels;
+    }
+    std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }
+  };
+  return std::visit(Labels{hotspot}, form);
+}
+
+}  // namespace vantor::level1

@@ -1,0 +1,45 @@
+#pragma once
+// What every hotspot and window of Level 1 does, as one row each: the hotspot's room view, and
+// the form that its close-up (or the window's content) follows with its flags and items. The
+// scripts and the level's requirements on the art are both built from these rows.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/hotspot_patterns.h"
+#include "levels/level1/step_chain.h"
+
+namespace vantor::level1 {
+
+// A close-up holding one of the level's puzzles (level1_puzzles.h), and what follows its opening.
+struct Puzzle {
+  std::optional<StepChain> after;
+};
+
+// A close-up or window whose scripts the level writes out by hand, with its labels in order.
+struct OwnScripts {
+  std::vector<std::string> labels;
+};
+
+using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops,
+                                 patterns::Tap, patterns::View, StepChain, Puzzle, OwnScripts>;
+
+struct HotspotRow {
+  int number = 0;
+  patterns::RoomView room;
+  ContentForm inner;
+};
+
+struct WindowRow {
+  int number = 0;
+  ContentForm content;
+};
+
+// Hotspots 1 to 38 and windows 1 to 9, in number order.
+const std::vector<HotspotRow>& hotspotRows();
+const std::vector<WindowRow>& windowRows();
+
+// The labels of a content clip that follows `form`, in timeline order (`hotspot` 0 for windows).
+std::vector<std::string> contentLabels(int hotspot, const ContentForm& form);
+
+}  // namespace vantor::level1
