@@ -66,6 +66,7 @@ struct GameOptions {
   bool android = false;  // phone mode: the advert flow runs
   ArtTiming timing;
   std::set<int> unbuiltLevels;  // the factory has no object for these
+  BuildSettings settings = buildSettings();
 
   static GameOptions phone() {
     GameOptions o;
@@ -88,7 +89,7 @@ struct GameOptions {
 
 class Game {
  public:
-  explicit Game(GameOptions options = {}) : t(shellTestArt(options.timing)) {
+  explicit Game(GameOptions options = {}) : t(shellTestArt(options.timing), options.settings) {
     t.system.setAndroid(options.android);
     main = MainClass::create(
         t.services,
