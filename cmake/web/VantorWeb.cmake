@@ -23,14 +23,20 @@ endif()
 
 get_filename_component(VANTOR_WEB_ROOT "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 
-if(NOT VANTOR_WEB_PREFIX)
-  if(DEFINED ENV{VANTOR_WEB_PREFIX})
-    set(_vantor_web_prefix "$ENV{VANTOR_WEB_PREFIX}")
-  else()
-    set(_vantor_web_prefix "$ENV{HOME}/.cache/vantor-web/prefix")
-  endif()
-  set(VANTOR_WEB_PREFIX "${_vantor_web_prefix}" CACHE PATH "Prefix of the web libraries (scripts/web/build-deps.sh)")
+if(DEFINED ENV{VANTOR_WEB_PREFIX} AND NOT "$ENV{VANTOR_WEB_PREFIX}" STREQUAL "")
+  set(VANTOR_WEB_PREFIX "$ENV{VANTOR_WEB_PREFIX}" CACHE PATH "Prefix of the web libraries (scripts/web/build-deps.sh)" FORCE)
+elseif(NOT VANTOR_WEB_PREFIX)
+  set(VANTOR_WEB_PREFIX "$ENV{HOME}/.cache/vantor-web/prefix" CACHE PATH "Prefix of the web libraries (scripts/web/build-deps.sh)")
 endif()
+# A build folder configured against another prefix before forgets what it found there.
+if(DEFINED _VANTOR_WEB_PREFIX_USED AND NOT _VANTOR_WEB_PREFIX_USED STREQUAL VANTOR_WEB_PREFIX)
+  foreach(_var SDL2_DIR SDL2_image_DIR SDL2_ttf_DIR SDL2_mixer_DIR nlohmann_json_DIR freetype_DIR
+      FREETYPE_INCLUDE_DIR_freetype2 FREETYPE_INCLUDE_DIR_ft2build FREETYPE_LIBRARY_RELEASE
+      FREETYPE_LIBRARY_DEBUG)
+    unset(${_var} CACHE)
+  endforeach()
+endif()
+set(_VANTOR_WEB_PREFIX_USED "${VANTOR_WEB_PREFIX}" CACHE INTERNAL "")
 if(NOT EXISTS "${VANTOR_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No web libraries in ${VANTOR_WEB_PREFIX}: run scripts/web/build-deps.sh first")
 endif()
