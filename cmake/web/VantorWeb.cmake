@@ -23,26 +23,31 @@ endif()
 
 get_filename_component(VANTOR_WEB_ROOT "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 
-if(DEFINED ENV{VANTOR_WEB_PREFIX} AND NOT "$ENV{VANTOR_WEB_PREFIX}" STREQUAL "")
-  set(VANTOR_WEB_PREFIX "$ENV{VANTOR_WEB_PREFIX}" CACHE PATH "Prefix of the web libraries (scripts/web/build-deps.sh)" FORCE)
-elseif(NOT VANTOR_WEB_PREFIX)
-  set(VANTOR_WEB_PREFIX "$ENV{HOME}/.cache/vantor-web/prefix" CACHE PATH "Prefix of the web libraries (scripts/web/build-deps.sh)")
+# The prefix: -DVANTOR_WEB_PREFIX=... if given, else the environment's VANTOR_WEB_PREFIX, else the
+# default of scripts/web/build-deps.sh. Read again at every configure.
+set(VANTOR_WEB_PREFIX "" CACHE PATH "Prefix of the web libraries (empty: $VANTOR_WEB_PREFIX or ~/.cache/vantor-web/prefix)")
+set(_vantor_web_prefix "${VANTOR_WEB_PREFIX}")
+if(_vantor_web_prefix STREQUAL "" AND NOT "$ENV{VANTOR_WEB_PREFIX}" STREQUAL "")
+  set(_vantor_web_prefix "$ENV{VANTOR_WEB_PREFIX}")
+endif()
+if(_vantor_web_prefix STREQUAL "")
+  set(_vantor_web_prefix "$ENV{HOME}/.cache/vantor-web/prefix")
 endif()
 # A build folder configured against another prefix before forgets what it found there.
-if(DEFINED _VANTOR_WEB_PREFIX_USED AND NOT _VANTOR_WEB_PREFIX_USED STREQUAL VANTOR_WEB_PREFIX)
+if(DEFINED _VANTOR_WEB_PREFIX_USED AND NOT _VANTOR_WEB_PREFIX_USED STREQUAL _vantor_web_prefix)
   foreach(_var SDL2_DIR SDL2_image_DIR SDL2_ttf_DIR SDL2_mixer_DIR nlohmann_json_DIR freetype_DIR
       FREETYPE_INCLUDE_DIR_freetype2 FREETYPE_INCLUDE_DIR_ft2build FREETYPE_LIBRARY_RELEASE
       FREETYPE_LIBRARY_DEBUG)
     unset(${_var} CACHE)
   endforeach()
 endif()
-set(_VANTOR_WEB_PREFIX_USED "${VANTOR_WEB_PREFIX}" CACHE INTERNAL "")
-if(NOT EXISTS "${VANTOR_WEB_PREFIX}/lib/libSDL2.a")
-  message(FATAL_ERROR "No web libraries in ${VANTOR_WEB_PREFIX}: run scripts/web/build-deps.sh first")
+set(_VANTOR_WEB_PREFIX_USED "${_vantor_web_prefix}" CACHE INTERNAL "")
+if(NOT EXISTS "${_vantor_web_prefix}/lib/libSDL2.a")
+  message(FATAL_ERROR "No web libraries in ${_vantor_web_prefix}: run scripts/web/build-deps.sh first")
 endif()
 # Ahead of emscripten's own sysroot, whose SDL2 package would switch on its download-only port.
-list(PREPEND CMAKE_FIND_ROOT_PATH "${VANTOR_WEB_PREFIX}")
-set(SDL2_DIR "${VANTOR_WEB_PREFIX}/lib/cmake/SDL2" CACHE PATH "SDL2 of the web prefix" FORCE)
+list(PREPEND CMAKE_FIND_ROOT_PATH "${_vantor_web_prefix}")
+set(SDL2_DIR "${_vantor_web_prefix}/lib/cmake/SDL2" CACHE PATH "SDL2 of the web prefix" FORCE)
 
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
