@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/backends/sdl/render/gl_driver.h"
 #include "platform/backends/sdl/render/sdl_handles.h"
 #include "platform/backends/sdl/render/stage_renderer.h"
 #include "platform/backends/sdl/window/input_mapping.h"
@@ -136,9 +137,15 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
   if (!options.software) {
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
-    if (!renderer)
+    if (!renderer) {
       log::info(std::string("no accelerated renderer (") + SDL_GetError() +
                 "); drawing in software");
+    } else if (const std::string gl = sdl::openGlDriverName(*renderer);
+               !options.acceptEmulatedOpenGl && sdl::isEmulatedOpenGl(gl)) {
+      log::info("the OpenGL driver " + gl +
+                " draws on the processor; SDL's software renderer is cheaper here");
+      renderer.reset();
+    }
   }
   if (!renderer) {
     // Drawn into the window's own pixels; otherwise SDL would first try OpenGL for the window's

@@ -27,6 +27,10 @@ struct WindowOptions {
   bool software = false;  // the software renderer even where an accelerated one exists
   bool hidden = false;    // no window on screen (benchmarks, checks)
   bool vsync = true;
+  // Where the only OpenGL driver draws on the processor (Mesa's llvmpipe: virtual machines,
+  // machines without a graphics card), SDL's software renderer costs far less and is used
+  // instead, unless this is set.
+  bool acceptEmulatedOpenGl = false;
   std::string title = "Vantor";
 };
 

@@ -1,0 +1,300 @@
+// The runtime's figures: the cost of one tick of the clip runtime, of one frame of update and
+// drawing with the software and the accelerated renderer, of one drawn picture next to SDL's own
+// sprite benchmark, the time from start to the first frame, and the peak memory. Each is printed
+// against its target at the end.
+//
+//   vantor-bench [--art DIR] [--no-startup] [--no-sprites] [Google Benchmark options]
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/runtime/bench_screen.h"
+#include "bench/runtime/draw_target.h"
+#include "bench/runtime/first_frame.h"
+#include "bench/runtime/sprite_reference.h"
+#include "platform/display/display_list.h"
+
+namespace vantor::bench {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 480;
+constexpr int kSamplePictures = 150;
+
+struct Targets {
+  double tickMs = 0.1;
+  double acceleratedFrameMs = 2.0;
+  double perPictureRatio = 1.2;
+  double firstFrameMs = 300;
+  double peakMb = 80;
+};
+
+// What the benchmarks leave for the summary, by benchmark name.
+struct Figures {
+  std::map<std::string, double> medianMs;
+  std::map<std::string, double> perPictureUs;
+  std::map<std::string, int> pictures;
+  std::map<std::string, int> spriteSide;
+  std::map<std::string, std::string> renderer;
+};
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+void tickBench(benchmark::State& state, const ScreenArt& art, Figures& figures,
+               const std::string& name) {
+  LiveScreen screen(art);
+  for (int i = 0; i < 30; ++i) screen.nextFrame();  // past the first frames' set-up
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto t = Clock::now();
+    screen.nextFrame();
+    times.push_back(msSince(t));
+  }
+  figures.medianMs[name] = median(times);
+  state.counters["median_ms"] = median(times);
+}
+
+// Average picture area on the output, as the side of a square: the sprite size for testsprite2.
+int averageSide(const DisplayList& list) {
+  double area = 0;
+  int n = 0;
+  for (const DrawItem& item : list.items()) {
+    area += item.rect.w * item.rect.h * (kWidth / 800.0) * (kHeight / 480.0);
+    ++n;
+  }
+  return n ? static_cast<int>(std::lround(std::sqrt(area / n))) : 0;
+}
+
+// One frame as the window makes it while something moves: the clock moves one frame, the stage
+// is flattened, drawn and shown. With `drawOnly` only the drawing and showing are timed.
+void frameBench(benchmark::State& state, const ScreenArt& art, bool accelerated, bool drawOnly,
+                bool finish, Figures& figures, const std::string& name) {
+  LiveScreen screen(art);
+  auto target = accelerated ? DrawTarget::accelerated(art.library, kWidth, kHeight)
+                            : DrawTarget::software(art.library, kWidth, kHeight);
+  if (!target) {
+    state.SkipWithError("no such renderer here");
+    return;
+  }
+  DisplayList list;
+  list.build(screen.stage());
+  int drawn = target->draw(list);  // rasterising every picture once is start-up, not a frame
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto t = Clock::now();
+    if (!drawOnly) {
+      screen.nextFrame();
+      list.build(screen.stage());
+    }
+    drawn = target->draw(list, finish);
+    times.push_back(msSince(t));
+  }
+  const double m = median(times);
+  state.counters["median_ms"] = m;
+  state.counters["pictures"] = drawn;
+  figures.medianMs[name] = m;
+  figures.pictures[name] = drawn;
+  figures.renderer[name] = target->rendererName();
+  figures.spriteSide[name] = averageSide(list);
+  if (drawn > 0) figures.perPictureUs[name] = m * 1000.0 / drawn;
+}
+
+const char* verdict(bool met) {
+  return met ? "met" : "NOT met";
+}
+
+struct Options {
+  std::string artDir = VANTOR_ART_DIR;
+  bool startup = true;
+  bool sprites = true;
+};
+
+Options takeOptions(int& argc, char** argv) {
+  Options o;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--art" && i + 1 < argc)
+      o.artDir = argv[++i];
+    else if (arg == "--no-startup")
+      o.startup = false;
+    else if (arg == "--no-sprites")
+      o.sprites = false;
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return o;
+}
+
+std::string selfPath(const char* argv0) {
+  std::error_code ec;
+  const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(argv0) : p.string();
+}
+
+int runAll(int argc, char** argv) {
+  const Options options = takeOptions(argc, argv);
+  benchmark::Initialize(&argc, argv);
+
+  const std::string font = options.artDir + "/fonts/DejaVuSans.ttf";
+  const ScreenArt sample = sampleArt(kSamplePictures, font);
+  const std::optional<ScreenArt> shipped = shippedArt(options.artDir);
+  Figures figures;
+
+  std::vector<const ScreenArt*> screens{&sample};
+  if (shipped) screens.push_back(&*shipped);
+  for (const ScreenArt* art : screens) {
+    const std::string n = art->name;
+    benchmark::RegisterBenchmark(("tick/" + n).c_str(), [art, &figures, n](benchmark::State& s) {
+      tickBench(s, *art, figures, "tick/" + n);
+    })->Unit(benchmark::kMicrosecond);
+    struct Variant {
+      const char* name;
+      bool accelerated, drawOnly, finish;
+    };
+    // "finished" waits for the graphics driver each frame; without it the accelerated renderer
+    // is timed as the game loop sees it (the driver draws while the loop goes on).
+    const Variant variants[] = {{"frame/software/", false, false, false},
+                                {"draw/software/", false, true, false},
+                                {"frame/accelerated/", true, false, false},
+                                {"draw/accelerated/", true, true, false},
+                                {"frame/accelerated-finished/", true, false, true}};
+    for (const Variant& v : variants) {
+      const std::string name = v.name + n;
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [art, v, &figures, name](benchmark::State& s) {
+                                     frameBench(s, *art, v.accelerated, v.drawOnly, v.finish,
+                                                figures, name);
+                                   })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(1.0);
+    }
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  // ---- SDL's sprite benchmark at the same sprite count, size and renderer
+  std::map<std::string, SpriteRun> sprites;
+  const auto testsprite = options.sprites ? findTestsprite() : std::nullopt;
+  if (options.sprites && !testsprite)
+    std::printf("\ntestsprite2 is not installed (Debian: libsdl2-tests); no sprite comparison\n");
+  if (testsprite) {
+    for (const bool accelerated : {false, true}) {
+      const std::string name =
+          std::string("draw/") + (accelerated ? "accelerated" : "software") + "/" + sample.name;
+      if (!figures.pictures.count(name)) continue;
+      const std::string& shown = figures.renderer[name];
+      const std::string renderer = shown.substr(0, shown.find(','));  // SDL's name only
+      const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER")
+                                 : accelerated                  ? "offscreen"
+                                                                : "dummy";
+      if (auto run = runTestsprite(*testsprite, renderer, driver, figures.pictures[name],
+                                   figures.spriteSide[name], kWidth, kHeight, 12.0))
+        sprites[name] = *run;
+      else
+        std::printf("testsprite2 did not report a rate for the %s renderer\n", renderer.c_str());
+    }
+  }
+
+  // ---- start-up and memory, each in a fresh process
+  std::map<std::string, StartupRun> startups;
+  if (options.startup) {
+    const std::string self = selfPath(argv[0]);
+    for (const bool software : {true, false}) {
+      for (const bool useSample : {false, true}) {
+        if (!useSample && !shipped) continue;
+        const std::string key = std::string(software ? "software" : "accelerated") + "/" +
+                                (useSample ? sample.name : "shipped art");
+        if (auto run = measureStartup(self, options.artDir, useSample, software))
+          startups[key] = *run;
+      }
+    }
+  }
+
+  // ---- the figures against their targets
+  const Targets targets;
+  std::printf("\nVantor runtime figures (%dx%d output)\n", kWidth, kHeight);
+  for (const ScreenArt* art : screens) {
+    const std::string n = art->name;
+    const double tick = figures.medianMs["tick/" + n];
+    std::printf("  one tick, %-34s %8.4f ms   target < %.1f ms: %s\n", (n + ":").c_str(), tick,
+                targets.tickMs, verdict(tick < targets.tickMs));
+    for (const bool accelerated : {false, true}) {
+      const std::string kind = accelerated ? "accelerated" : "software";
+      const std::string frame = "frame/" + kind + "/" + n;
+      if (!figures.medianMs.count(frame) || !figures.pictures.count(frame)) {
+        std::printf("  frame, %s, %s: no such renderer here\n", kind.c_str(), n.c_str());
+        continue;
+      }
+      const double ms = figures.medianMs[frame];
+      std::printf("  frame (update + draw), %s (%s), %s, %d pictures: %.3f ms median", kind.c_str(),
+                  figures.renderer[frame].c_str(), n.c_str(), figures.pictures[frame], ms);
+      if (accelerated) {
+        std::printf("   target < %.0f ms: %s", targets.acceleratedFrameMs,
+                    verdict(ms < targets.acceleratedFrameMs));
+        const std::string finished = "frame/accelerated-finished/" + n;
+        if (figures.medianMs.count(finished))
+          std::printf("\n    waiting for the driver to finish each frame: %.3f ms median",
+                      figures.medianMs[finished]);
+      }
+      std::printf("\n");
+      const std::string draw = "draw/" + kind + "/" + n;
+      if (figures.perPictureUs.count(draw)) {
+        std::printf("    per drawn picture: %.2f us (average %d x %d px)",
+                    figures.perPictureUs[draw], figures.spriteSide[draw], figures.spriteSide[draw]);
+        if (sprites.count(draw)) {
+          const SpriteRun& s = sprites[draw];
+          const double theirs = s.perSprite() * 1e6;
+          const double ratio = figures.perPictureUs[draw] / theirs;
+          std::printf(
+              "; testsprite2 %d sprites of %d px: %.1f fps, %.2f us per sprite; ratio %.2f"
+              "   target <= %.1f: %s",
+              s.sprites, s.spriteSide, s.framesPerSecond, theirs, ratio, targets.perPictureRatio,
+              verdict(ratio <= targets.perPictureRatio));
+        }
+        std::printf("\n");
+      }
+    }
+  }
+  for (const auto& [key, run] : startups) {
+    std::printf("  start to first frame, %s (%s): %.0f ms   target < %.0f ms: %s\n", key.c_str(),
+                run.renderer.c_str(), run.firstFrameMs, targets.firstFrameMs,
+                verdict(run.firstFrameMs < targets.firstFrameMs));
+    std::printf("  peak memory of that process: %.1f MB   target < %.0f MB: %s\n", run.peakMb,
+                targets.peakMb, verdict(run.peakMb < targets.peakMb));
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("  peak memory of this benchmark process (both renderers, all screens): %.1f MB\n",
+              static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return 0;
+}
+
+}  // namespace
+}  // namespace vantor::bench
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--startup-child")
+    return vantor::bench::startupChild(argc - 2, argv + 2);
+  return vantor::bench::runAll(argc, argv);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Which OpenGL driver an accelerated renderer draws with. Mesa's llvmpipe and softpipe draw on
+// the processor: "accelerated" in name only, and costlier there than SDL's own software renderer.
+#include <SDL.h>
+
+#include <string>
+
+namespace vantor::sdl {
+
+// The driver's name (e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"); empty when the renderer does not
+// draw with OpenGL.
+std::string openGlDriverName(SDL_Renderer& renderer);
+// Whether that driver only emulates a graphics card in software.
+bool isEmulatedOpenGl(const std::string& driverName);
+
+}  // namespace vantor::sdl
