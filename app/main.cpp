@@ -15,6 +15,7 @@
 #include "platform/services/file_store.h"
 #include "platform/services/memory_store.h"
 #include "platform/services/null_ads.h"
+#include "platform/services/simulated_ads.h"
 
 namespace {
 
