@@ -148,7 +148,8 @@ await check('the first frame appears and the loading message goes away', async (
   console.log(`time from navigation to the first frame: ${timing.firstFrameMs.toFixed(0)} ms (page.goto to state: ${wall} ms)`);
   expect((await page.locator('#loading').count()) === 0, 'the loading message is still there');
   s = await state(page);
-  console.log(`renderer ${s.renderer}, audio ${s.audio ? 'open' : 'unavailable'}, counter file ${s.counterFile}`);
+  console.log(gameMode ? `renderer ${s.renderer}`
+    : `renderer ${s.renderer}, audio ${s.audio ? 'open' : 'unavailable'}, counter file ${s.counterFile}`);
   expect(!s.error, `the program reported: ${s.error}`);
   if (gameMode) return;
   expect(s.image === true, 'the SVG picture did not load');
