@@ -30,6 +30,12 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     auto button = child(levelButtonName(levelNum));
     if (!button) continue;
     button->num = levelNum;
+    if (!levelPlayable(levelNum)) {
+      button->setAlpha(0.4);
+      button->setButtonMode(false);
+      detachClick(*button, owner_, "SELECT_LEVEL_FUN");
+      continue;
+    }
     attachClick(*button, owner_, "SELECT_LEVEL_FUN",
                 [this](Clip& pressed) { SELECT_LEVEL_FUN(pressed); });
   }
@@ -45,9 +51,10 @@ void MainClass::SELECT_LEVEL_FUN(Clip& button) {
 void MainClass::Level_next() {
   gotoAndStop("a4");
   LEVEL_NUM = (SELECT_CLIP ? SELECT_CLIP->num : LEVEL_NUM) + 1;
-  // After the last level there is no button to go on to: the player stays on level select.
+  // After the last level there is no button to go on to, and a level this build cannot play is
+  // not started: the player stays on level select.
   auto next = child(levelButtonName(LEVEL_NUM));
-  if (!next) return;
+  if (!next || !levelPlayable(LEVEL_NUM)) return;
   SELECT_CLIP = next;
   next->num = LEVEL_NUM;
   gotoAndStop("a5");

@@ -104,6 +104,13 @@ class MainClass : public Clip {
   void soundFun_new();
   bool inputLocked() const { return inputLocked_; }
 
+  // Which levels this build can play (all three unless told otherwise). The level-select page
+  // shows the others dimmed and without a handler, so a player never reaches an empty level.
+  void setPlayableLevels(std::array<bool, 4> playable) { playableLevels_ = playable; }
+  bool levelPlayable(int levelNum) const {
+    return levelNum >= 1 && levelNum <= 3 && playableLevels_[static_cast<std::size_t>(levelNum)];
+  }
+
   // The live level object (the first slot that is set), or null.
   LevelObject* liveLevel();
   // Clears a slot: the level object is dropped at once and destroyed after the current event.
@@ -182,6 +189,7 @@ class MainClass : public Clip {
   bool inputLocked_ = false;
   bool exitDialogOpen_ = false;
   bool stageInitDone_ = false;
+  std::array<bool, 4> playableLevels_{false, true, true, true};
   RetryState bannerRetry_, interstitialRetry_, videoRetry_;
 };
 
