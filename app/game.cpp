@@ -33,7 +33,7 @@ art::Requirements gameArtRequirements() {
 }
 
 Game::Game(Services& services, LevelFactory levels)
-    : services_(services), main_(MainClass::create(services, std::move(levels))) {
+    : main_(MainClass::create(services, std::move(levels))) {
   main_->setPlayableLevels(kPlayable);
 }
 

@@ -23,7 +23,6 @@ class Game {
   void betweenEvents();
 
  private:
-  Services& services_;
   std::shared_ptr<MainClass> main_;
 };
 

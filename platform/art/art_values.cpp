@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace vantor::art {
 
@@ -51,10 +52,12 @@ TextStyle readTextStyle(const Fields& fields) {
 
 std::string svgNumber(double value) {
   if (value == 0 || !std::isfinite(value)) return "0";
+  // %.15g prints what the art wrote (0.1 stays 0.1) and builds with every standard library,
+  // the web build's included, where floating-point to_chars is missing.
   std::array<char, 64> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (ec != std::errc{}) return "0";
-  return std::string(buffer.data(), end);
+  const int n = std::snprintf(buffer.data(), buffer.size(), "%.15g", value);
+  if (n <= 0 || n >= static_cast<int>(buffer.size())) return "0";
+  return std::string(buffer.data(), static_cast<std::size_t>(n));
 }
 
 }  // namespace vantor::art

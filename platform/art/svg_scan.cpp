@@ -164,9 +164,12 @@ class Reader {
 std::optional<double> plainLength(std::string s) {
   s = trim(s);
   if (s.ends_with("px")) s.resize(s.size() - 2);
-  double v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size() || !(v > 0)) return std::nullopt;
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return std::nullopt;
+  // strtod rather than from_chars: the web build's standard library has no floating-point
+  // from_chars.
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !(v > 0)) return std::nullopt;
   return v;
 }
 
