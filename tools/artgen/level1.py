@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Writes Level 1's art (art/level1/*.json) from the drawing code in this folder.
+
+    python3 tools/artgen/level1.py            # writes the files
+    python3 tools/artgen/level1.py --check    # fails if the files are not what it would write
+
+The JSON in art/level1 is what the game loads; this script is how it is made."""
+import os
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ART = os.path.normpath(os.path.join(HERE, "..", "..", "art", "level1"))
+
+from l1out import write_symbols  # noqa: E402
+import l1panel  # noqa: E402
+
+FILES = [
+    ("items.json", "Level 1's items: the item pictures, the panel content (panel items md1 to md41\n"
+     "and slot markers nn0 to nn44) and the drag image. Written by tools/artgen/level1.py.",
+     l1panel.symbols),
+]
+
+
+def optional(module, name, header):
+    try:
+        mod = __import__(module)
+    except ImportError:
+        return
+    FILES.append((name, header, mod.symbols))
+
+
+optional("l1room1", "room1.json", "Level 1, room \"a1\": the entrance hall and its hotspots 1 to 9.\n"
+         "Written by tools/artgen/level1.py.")
+optional("l1room2", "room2.json", "Level 1, room \"a2\": the workshop and its hotspots 10 to 18.\n"
+         "Written by tools/artgen/level1.py.")
+optional("l1room3", "room3.json", "Level 1, room \"a3\": the parlour and its hotspots 19 to 29.\n"
+         "Written by tools/artgen/level1.py.")
+optional("l1room4", "room4.json", "Level 1, room \"a4\": the bedroom and its hotspots 30 to 38.\n"
+         "Written by tools/artgen/level1.py.")
+optional("l1windows", "windows.json", "Level 1's inspection window IN_WIN_PAN and its nine windows\n"
+         "in_1 to in_9. Written by tools/artgen/level1.py.")
+optional("l1root", "root.json", "Level 1's root clip: the shared level template with this level's\n"
+         "rooms, panel, drag image and inspection window. Written by tools/artgen/level1.py.")
+
+
+def main():
+    check = "--check" in sys.argv
+    out_dir = tempfile.mkdtemp() if check else ART
+    os.makedirs(out_dir, exist_ok=True)
+    seen = {}
+    for name, header, make in FILES:
+        syms = make()
+        for sid in syms:
+            if sid in seen:
+                raise SystemExit("symbol %s in both %s and %s" % (sid, seen[sid], name))
+            seen[sid] = name
+        write_symbols(os.path.join(out_dir, name), header, syms)
+    if check:
+        bad = [n for n, _, _ in FILES
+               if open(os.path.join(out_dir, n)).read() != open(os.path.join(ART, n)).read()]
+        if bad:
+            raise SystemExit("out of date: " + ", ".join(bad))
+    print("%d symbols in %d files" % (len(seen), len(FILES)))
+
+
+if __name__ == "__main__":
+    main()
