@@ -1,0 +1,23 @@
+#pragma once
+// Level 1's art for the tests: the real art when it holds Level 1's root clip, otherwise a
+// stand-in drawn from boxes, written here from the level's own text rather than from its code:
+// every hotspot, close-up and window with its labels, tap areas, drop areas, world clips and
+// puzzle pieces, laid out so that a finger can reach each of them.
+#include <string>
+
+#include "platform/display/symbol.h"
+
+namespace vantor::level1test {
+
+struct Level1Art {
+  SymbolLibrary library;
+  bool real = false;  // the game's art folder, not the stand-in
+  std::string note;   // why the stand-in is used
+};
+
+Level1Art level1Art();
+
+// The stand-in alone, over the shell art and the shared level root template.
+SymbolLibrary standInArt();
+
+}  // namespace vantor::level1test
