@@ -117,6 +117,10 @@ def D(prims, **k):
     """An inline drawing as a child."""
     if isinstance(prims, dict):
         prims = [prims]
+    sc = k.pop("s", None)
+    if sc is not None:
+        k.setdefault("sx", sc)
+        k.setdefault("sy", sc)
     return _place({"draw": list(prims)}, **k)
 
 
@@ -276,7 +280,7 @@ class Picture:
         after scaling by s."""
         out = []
         for pts, fill, op in self.items:
-            p = clip_poly(pts, *box) if box else pts
+            p = clip_poly(pts, *(box or (0, 0, self.w, self.h)))
             if len(p) < 3:
                 continue
             out.append(poly([(x * s + dx, y * s + dy) for x, y in p], fill,
