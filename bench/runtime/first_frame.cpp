@@ -60,8 +60,8 @@ int startupChild(int argc, char** argv) {
   std::fflush(stdout);
   // A second of play, so that the peak includes what the running screen holds.
   for (int i = 0; i < 30; ++i) {
-    screen.nextFrame();
-    window->step();
+    window->waitForNextStep();
+    if (!window->step()) break;
   }
   std::printf("renderer %s\npeak-mb %.1f\n", window->rendererName().c_str(), peakResidentMb());
   std::fflush(stdout);

@@ -6,6 +6,7 @@
 //   vantor-bench [--art DIR] [--no-startup] [--no-sprites] [Google Benchmark options]
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ struct Targets {
 // What the benchmarks leave for the summary, by benchmark name.
 struct Figures {
   std::map<std::string, double> medianMs;
+  std::map<std::string, double> cpuMs;  // processor time per frame, all threads
   std::map<std::string, double> perPictureUs;
   std::map<std::string, int> pictures;
   std::map<std::string, int> spriteSide;
@@ -57,6 +59,14 @@ double median(std::vector<double> v) {
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Processor time of the whole process, every thread (an OpenGL driver that draws on the
+// processor does its work in threads of its own).
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 void tickBench(benchmark::State& state, const ScreenArt& art, Figures& figures,
@@ -99,6 +109,7 @@ void frameBench(benchmark::State& state, const ScreenArt& art, bool accelerated,
   list.build(screen.stage());
   int drawn = target->draw(list);  // rasterising every picture once is start-up, not a frame
   std::vector<double> times;
+  const double cpuBefore = processCpuMs();
   for (auto _ : state) {
     const auto t = Clock::now();
     if (!drawOnly) {
@@ -108,8 +119,13 @@ void frameBench(benchmark::State& state, const ScreenArt& art, bool accelerated,
     drawn = target->draw(list, finish);
     times.push_back(msSince(t));
   }
+  if (accelerated && !finish) target->draw(list, true);  // the queued frames count too
+  const double cpu =
+      (processCpuMs() - cpuBefore) / static_cast<double>(std::max<std::size_t>(times.size(), 1));
   const double m = median(times);
   state.counters["median_ms"] = m;
+  state.counters["cpu_ms"] = cpu;
+  figures.cpuMs[name] = cpu;
   state.counters["pictures"] = drawn;
   figures.medianMs[name] = m;
   figures.pictures[name] = drawn;
@@ -247,8 +263,11 @@ int runAll(int argc, char** argv) {
         continue;
       }
       const double ms = figures.medianMs[frame];
-      std::printf("  frame (update + draw), %s (%s), %s, %d pictures: %.3f ms median", kind.c_str(),
-                  figures.renderer[frame].c_str(), n.c_str(), figures.pictures[frame], ms);
+      std::printf(
+          "  frame (update + draw), %s (%s), %s, %d pictures: %.3f ms median, %.2f ms of "
+          "processor time",
+          kind.c_str(), figures.renderer[frame].c_str(), n.c_str(), figures.pictures[frame], ms,
+          figures.cpuMs[frame]);
       if (accelerated) {
         std::printf("   target < %.0f ms: %s", targets.acceleratedFrameMs,
                     verdict(ms < targets.acceleratedFrameMs));

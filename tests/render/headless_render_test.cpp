@@ -152,6 +152,42 @@ TEST_F(HeadlessRenderTest, ABrokenPictureOrMissingFontIsSkippedAndTheRestDraws) 
   EXPECT_EQ(out->pixel(650, 350), 0xFFFFFFFFu);
 }
 
+// More pictures than the shared atlas holds at once: it is refilled, and every picture still
+// shows its own pixels, frame after frame.
+TEST(HeadlessAtlasTest, AScreenOfMorePicturesThanTheAtlasHoldsDrawsEachRight) {
+  SymbolLibrary lib;
+  ClipSymbol main;
+  main.id = "Main";
+  constexpr int kTiles = 160;  // of 300 x 300: more than three 2048 x 2048 pages
+  for (int i = 0; i < kTiles; ++i) {
+    const std::string id = "T" + std::to_string(i);
+    addRect(lib, id, 300, 300, 0x010000u * static_cast<std::uint32_t>(i + 40) + 0x80);
+    Placement p = placed(id, id, (i % 25) * 32, (i / 25) * 32);
+    p.base.scaleX = p.base.scaleY = 0.1;
+    main.children.push_back(p);
+  }
+  lib.symbols["Main"] = main;
+  Stage stage(lib);
+  stage.root().addChild(Clip::create(lib, "Main", "main"));
+  auto out = OffscreenRenderer::create(lib);
+  ASSERT_TRUE(out);
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    EXPECT_EQ(out->render(stage), kTiles);
+    for (int i = 0; i < kTiles; ++i) {
+      const std::uint32_t p = out->pixel((i % 25) * 32 + 15, (i / 25) * 32 + 15);
+      ASSERT_EQ(red(p), i + 40) << "tile " << i;
+      ASSERT_EQ(blue(p), 0x80) << "tile " << i;
+    }
+  }
+  // Once the screen has settled nothing is rasterised again.
+  const std::uint64_t settled = out->picturesRasterised();
+  out->render(stage);
+  out->render(stage);
+  EXPECT_EQ(out->picturesRasterised(), settled);
+  EXPECT_LT(settled, 3u * kTiles);
+}
+
 TEST_F(HeadlessRenderTest, TheScreenshotIsAPngOfTheOutputSize) {
   show();
   const auto path = std::filesystem::temp_directory_path() / "vantor_render_test_shot.png";

@@ -59,6 +59,10 @@ int OffscreenRenderer::render(const DisplayList& list) {
   return drawn;
 }
 
+std::uint64_t OffscreenRenderer::picturesRasterised() const {
+  return impl_->stage->pictures().rasterisations();
+}
+
 std::uint32_t OffscreenRenderer::pixel(int x, int y) const {
   SDL_Surface& s = *impl_->surface;
   if (x < 0 || y < 0 || x >= s.w || y >= s.h) return 0;

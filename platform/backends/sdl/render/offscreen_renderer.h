@@ -28,6 +28,9 @@ class OffscreenRenderer {
   int render(const Stage& stage);
   int render(const DisplayList& list);
 
+  // How many times a picture was rasterised so far (each is drawn from its cache afterwards).
+  std::uint64_t picturesRasterised() const;
+
   // The pixel as 0xAARRGGBB; 0 outside the surface.
   std::uint32_t pixel(int x, int y) const;
   // Writes the last rendering as PNG; false, after a message naming the file, when it fails.

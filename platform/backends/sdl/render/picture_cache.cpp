@@ -13,8 +13,20 @@
 namespace vantor::sdl {
 namespace {
 
-// Textures beyond this are dropped, oldest first, once they have not been drawn for a frame.
+// Own textures beyond this are dropped, oldest first, once they have not been drawn for a frame.
 constexpr std::size_t kBudgetBytes = 48u << 20;
+// Three pages of 2048 x 2048 hold a few busy screens of pictures at twice the stage's size.
+constexpr int kAtlasPage = 2048;
+constexpr int kAtlasPages = 3;
+
+int largestTexture(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  int largest = 4096;
+  if (SDL_GetRendererInfo(&renderer, &info) == 0 && info.max_texture_width > 0 &&
+      info.max_texture_height > 0)
+    largest = std::min({largest, info.max_texture_width, info.max_texture_height});
+  return largest;
+}
 
 bool fullyOpaque(SDL_Surface& surface) {
   SurfacePtr argb(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
@@ -40,15 +52,17 @@ TexturePtr upload(SDL_Renderer& renderer, SDL_Surface& surface) {
   return texture;
 }
 
+std::size_t bytesOf(const SDL_Surface& s) {
+  return static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer& renderer, const SymbolLibrary& library)
-    : renderer_(renderer), library_(library) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer_, &info) == 0 && info.max_texture_width > 0 &&
-      info.max_texture_height > 0)
-    maxTexture_ = std::min({maxTexture_, info.max_texture_width, info.max_texture_height});
-}
+    : renderer_(renderer),
+      library_(library),
+      maxTexture_(largestTexture(renderer)),
+      atlas_(renderer, std::min(kAtlasPage, maxTexture_), kAtlasPages) {}
 
 void PictureCache::setOutputScale(double scale) {
   if (scale == scale_) return;
@@ -58,7 +72,15 @@ void PictureCache::setOutputScale(double scale) {
 
 void PictureCache::clear() {
   entries_.clear();
+  atlas_.clear();
   bytes_ = 0;
+}
+
+void PictureCache::clearAtlas() {
+  // Everything that lives in the atlas goes with it; own textures stay.
+  std::erase_if(entries_, [](const auto& kv) { return !kv.second.picture.owned; });
+  atlas_.clear();
+  lastAtlasClear_ = frame_;
 }
 
 int PictureCache::stepFor(double enlargement) {
@@ -86,6 +108,31 @@ SurfacePtr PictureCache::rasterise(const PictureDef& def, int step) const {
   return SurfacePtr(IMG_LoadSizedSVG_RW(rw.get(), w, h));
 }
 
+bool PictureCache::store(SDL_Surface& surface, CachedTexture& into) {
+  into.width = surface.w;
+  into.height = surface.h;
+  if (atlas_.accepts(surface.w, surface.h)) {
+    std::optional<AtlasRegion> region = atlas_.add(surface);
+    // A full atlas is refilled with what is shown now. Not again on the next frame, though: a
+    // screen that does not fit even then draws the rest from textures of their own rather than
+    // rasterising everything every frame.
+    if (!region && (!lastAtlasClear_ || frame_ > *lastAtlasClear_ + 1)) {
+      clearAtlas();
+      region = atlas_.add(surface);
+    }
+    if (region) {
+      into.texture = region->texture;
+      into.source = region->rect;
+      return true;
+    }
+  }
+  into.owned = upload(renderer_, surface);
+  if (!into.owned) return false;
+  into.texture = into.owned.get();
+  into.source = SDL_Rect{0, 0, surface.w, surface.h};
+  return true;
+}
+
 PictureCache::Entry* PictureCache::entry(int index, int step) {
   if (index < 0 || index >= static_cast<int>(library_.pictures.size())) return nullptr;
   if (failed_.count(index)) return nullptr;
@@ -109,17 +156,13 @@ PictureCache::Entry* PictureCache::entry(int index, int step) {
     warnOnce(index, std::string("the SVG does not rasterise (") + SDL_GetError() + ")");
     return nullptr;
   }
-  TexturePtr texture = upload(renderer_, *surface);
-  if (!texture) {
+  Entry e;
+  e.picture.opaque = fullyOpaque(*surface);
+  if (!store(*surface, e.picture)) {
     warnOnce(index, std::string("no texture (") + SDL_GetError() + ")");
     return nullptr;
   }
-  Entry e;
-  e.picture.width = surface->w;
-  e.picture.height = surface->h;
-  e.picture.opaque = fullyOpaque(*surface);
-  e.picture.texture = std::move(texture);
-  e.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  if (e.picture.owned) e.bytes = bytesOf(*surface);
   e.lastUsed = frame_;
   bytes_ += e.bytes;
   return &entries_.emplace(key, std::move(e)).first->second;
@@ -155,11 +198,9 @@ const CachedHalo* PictureCache::halo(int index, double enlargement, const GlowFi
   e->halo.texture = upload(renderer_, *h.surface);
   e->halo.padX = h.padX;
   e->halo.padY = h.padY;
-  const std::size_t haloBytes =
-      static_cast<std::size_t>(h.surface->w) * static_cast<std::size_t>(h.surface->h) * 4;
-  e->haloBytes = haloBytes;
-  e->bytes += haloBytes;
-  bytes_ += haloBytes;
+  e->haloBytes = bytesOf(*h.surface);
+  e->bytes += e->haloBytes;
+  bytes_ += e->haloBytes;
   return e->halo.texture ? &e->halo : nullptr;
 }
 
@@ -167,7 +208,7 @@ void PictureCache::endFrame() {
   if (bytes_ > kBudgetBytes) {
     std::vector<std::pair<std::uint64_t, Key>> stale;
     for (const auto& [key, e] : entries_)
-      if (e.lastUsed < frame_) stale.emplace_back(e.lastUsed, key);
+      if (e.lastUsed < frame_ && e.bytes > 0) stale.emplace_back(e.lastUsed, key);
     std::sort(stale.begin(), stale.end());
     for (const auto& [used, key] : stale) {
       if (bytes_ <= kBudgetBytes) break;

@@ -1,21 +1,27 @@
 #pragma once
 // The art's SVG pictures as textures, rasterised on first use at the size they are shown, so that
 // they stay sharp at any output size. A picture drawn enlarged gets a larger raster (in steps of
-// two, so a tween does not rasterise every frame). Textures not drawn lately are dropped once the
-// cache outgrows its budget.
+// two, so a tween does not rasterise every frame). Most pictures go into a shared atlas (drawn in
+// batches); large ones get textures of their own, dropped when not drawn lately once the cache
+// outgrows its budget. A full atlas is cleared and filled again with what is shown.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "platform/backends/sdl/render/sdl_handles.h"
+#include "platform/backends/sdl/render/texture_atlas.h"
 #include "platform/display/clip.h"
 #include "platform/display/symbol.h"
 
 namespace vantor::sdl {
 
+// Something to draw from: a texture of its own, or a region of a shared one.
 struct CachedTexture {
-  TexturePtr texture;
+  TexturePtr owned;                // null when the pixels live in an atlas page
+  SDL_Texture* texture = nullptr;  // what to copy from
+  SDL_Rect source{};               // where in it
   int width = 0;
   int height = 0;
   bool opaque = false;  // every pixel fully covered: may be copied without blending
@@ -43,8 +49,9 @@ class PictureCache {
   void endFrame();
   void clear();
 
-  std::size_t bytes() const { return bytes_; }
+  std::size_t bytes() const { return bytes_ + atlas_.bytes(); }
   std::size_t rasterCount() const { return entries_.size(); }
+  int atlasPages() const { return atlas_.pageCount(); }
   std::uint64_t rasterisations() const { return rasterisations_; }
 
  private:
@@ -53,7 +60,7 @@ class PictureCache {
     CachedHalo halo;
     GlowFilter haloFilter;
     bool hasHalo = false;
-    std::size_t bytes = 0;  // picture and halo together
+    std::size_t bytes = 0;  // of its own textures: picture and halo together
     std::size_t haloBytes = 0;
     std::uint64_t lastUsed = 0;
   };
@@ -62,12 +69,16 @@ class PictureCache {
   static int stepFor(double enlargement);
   Entry* entry(int index, int step);
   SurfacePtr rasterise(const PictureDef& def, int step) const;
+  bool store(SDL_Surface& surface, CachedTexture& into);
+  void clearAtlas();
   void warnOnce(int index, const std::string& why);
 
   SDL_Renderer& renderer_;
   const SymbolLibrary& library_;
   double scale_ = 1;
-  int maxTexture_ = 4096;
+  int maxTexture_;
+  TextureAtlas atlas_;
+  std::optional<std::uint64_t> lastAtlasClear_;
   std::map<Key, Entry> entries_;
   std::set<int> failed_;
   std::size_t bytes_ = 0;

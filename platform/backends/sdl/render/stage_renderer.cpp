@@ -21,12 +21,12 @@ SDL_RendererFlip flipOf(const DrawItem& item) {
   return static_cast<SDL_RendererFlip>(flip);
 }
 
-void copy(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect& dest,
-          SDL_RendererFlip flip) {
+void copy(SDL_Renderer& renderer, SDL_Texture* texture, const SDL_Rect* source,
+          const SDL_Rect& dest, SDL_RendererFlip flip) {
   if (flip == SDL_FLIP_NONE)
-    SDL_RenderCopy(&renderer, texture, nullptr, &dest);
+    SDL_RenderCopy(&renderer, texture, source, &dest);
   else
-    SDL_RenderCopyEx(&renderer, texture, nullptr, &dest, 0, nullptr, flip);
+    SDL_RenderCopyEx(&renderer, texture, source, &dest, 0, nullptr, flip);
 }
 
 // A raster made for the output size lands within a pixel of its box; copying it unscaled keeps it
@@ -53,13 +53,19 @@ SDL_Rect textPlace(const DrawItem& item, const CachedTexture& text, const PixelR
   return {x, box.y + gutterY, width, text.height};
 }
 
+bool isSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer& renderer, const SymbolLibrary& library)
     : renderer_(renderer),
       library_(library),
       pictures_(renderer, library),
-      texts_(renderer, library) {
+      texts_(renderer, library),
+      software_(isSoftware(renderer)) {
   if (!ttf_.ok()) log::warn(std::string("the font renderer does not start: ") + TTF_GetError());
 }
 
@@ -100,11 +106,13 @@ bool StageRenderer::drawPicture(const DrawItem& item, const ExactFit& fit) {
   if (box.w <= 0 || box.h <= 0) return false;
   const CachedTexture* t = pictures_.picture(item.picture, enlargement(item));
   if (!t) return false;
-  SDL_Texture* texture = t->texture.get();
-  const bool blend = !(t->opaque && item.alpha >= 1);
+  SDL_Texture* texture = t->texture;
+  // Copying without blending saves the software renderer most of its work on opaque pictures.
+  // An accelerated one blends for free, and a change of mode would break its batch.
+  const bool blend = !(software_ && t->opaque && item.alpha >= 1);
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(texture, alphaByte(item.alpha));
-  copy(renderer_, texture, snapped(box, t->width, t->height), flipOf(item));
+  copy(renderer_, texture, &t->source, snapped(box, t->width, t->height), flipOf(item));
   return true;
 }
 
@@ -112,10 +120,10 @@ bool StageRenderer::drawText(const DrawItem& item, const ExactFit& fit) {
   const CachedTexture* t = texts_.text(item.text, item.style, fit.scaleY());
   if (!t) return false;
   const SDL_Rect dest = textPlace(item, *t, fit.toOutput(item.rect), fit);
-  SDL_Texture* texture = t->texture.get();
+  SDL_Texture* texture = t->texture;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, alphaByte(item.alpha));
-  SDL_RenderCopy(&renderer_, texture, nullptr, &dest);
+  SDL_RenderCopy(&renderer_, texture, &t->source, &dest);
   return true;
 }
 
@@ -148,7 +156,7 @@ void StageRenderer::drawHalo(const DrawItem& item, const ExactFit& fit) {
   SDL_Texture* texture = halo->texture.get();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, alphaByte(item.alpha));
-  copy(renderer_, texture, dest, flipOf(item));
+  copy(renderer_, texture, nullptr, dest, flipOf(item));
 }
 
 }  // namespace vantor::sdl

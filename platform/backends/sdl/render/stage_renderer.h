@@ -35,6 +35,7 @@ class StageRenderer {
   const SymbolLibrary& library_;
   PictureCache pictures_;
   TextCache texts_;
+  bool software_;
 };
 
 }  // namespace vantor::sdl

@@ -120,8 +120,10 @@ TextCache::Entry* TextCache::entry(const std::string& text, const TextStyle& sty
   SurfacePtr surface = layout(text, pixels, style, wrap);
   if (!surface) return nullptr;
   Entry e;
-  e.texture.texture = upload(renderer_, *surface);
-  if (!e.texture.texture) return nullptr;
+  e.texture.owned = upload(renderer_, *surface);
+  if (!e.texture.owned) return nullptr;
+  e.texture.texture = e.texture.owned.get();
+  e.texture.source = SDL_Rect{0, 0, surface->w, surface->h};
   e.texture.width = surface->w;
   e.texture.height = surface->h;
   e.lastUsed = frame_;

@@ -54,6 +54,8 @@ WindowOptions parseWindowOptions(int argc, const char* const* argv) {
       options.fullscreen = true;
     } else if (arg == "--software") {
       options.software = true;
+    } else if (arg == "--opengl") {
+      options.acceptEmulatedOpenGl = true;
     } else if (arg == "--size" && i + 1 < argc) {
       int w = 0, h = 0;
       if (std::sscanf(argv[++i], "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {

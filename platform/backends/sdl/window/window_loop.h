@@ -34,8 +34,9 @@ struct WindowOptions {
   std::string title = "Vantor";
 };
 
-// Reads --fullscreen, --software and --size WxH (e.g. --size 1280x720); other arguments are left
-// for the caller. An unreadable size is reported and the default kept.
+// Reads --fullscreen, --software, --opengl (OpenGL even where it is only emulated) and
+// --size WxH (e.g. --size 1280x720); other arguments are left for the caller. An unreadable size
+// is reported and the default kept.
 WindowOptions parseWindowOptions(int argc, const char* const* argv);
 
 class WindowLoop {
