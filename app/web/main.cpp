@@ -5,7 +5,8 @@
 //   also writes that folder to IndexedDB (vantor::web::persist);
 // - the first drawn frame hides the page's loading message;
 // - when the game exits, the page is left through the browser's history (closePage);
-// - window.vantorState tells the page and its tests how far the game got.
+// - window.vantorState tells the page and its tests how far the game got and where the
+//   player is (gameState).
 // - the network is navigator.onLine, not the list of network interfaces.
 // The browser's back navigation arrives as SDLK_AC_BACK, which the window loop already maps
 // to back; links go through SDL_OpenURL, which opens a new tab on the web.
@@ -103,30 +104,77 @@ struct WebGame {
   std::unique_ptr<vantor::WindowLoop> window;
   long steps = 0;
   bool shown = false;
+  std::string published;  // the game's part of the last published state
 };
 
 WebGame* web = nullptr;
 
-void publish(bool running) {
-  char json[256];
-  std::snprintf(json, sizeof json,
-                "{\"ready\":true,\"running\":%s,\"steps\":%ld,\"framesDrawn\":%llu,"
-                "\"renderer\":\"%s\"}",
-                running ? "true" : "false", web->steps,
-                static_cast<unsigned long long>(web->window->framesDrawn()),
-                web->window->rendererName().c_str());
+// Text as a JSON string, quotes included.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// The root clip of the live level, or null.
+vantor::Clip* liveRoot(const vantor::MainClass& main) {
+  if (main.Obj1) return main.GAME_MC_SUB_LEVEL1.get();
+  if (main.Obj2) return main.GAME_MC_SUB_LEVEL2.get();
+  if (main.Obj3) return main.GAME_MC_SUB_LEVEL3.get();
+  return nullptr;
+}
+
+// Where the player is, for the page's tests: the main timeline's screen, the chosen level,
+// whether its object is live and where its root clip stands, the continue button's frame on the
+// level's play page (1 nothing to continue, 2 continue; 0 elsewhere), whether the home
+// confirmation is open, and the input lock.
+std::string gameState() {
+  vantor::MainClass& main = web->game->main();
+  const vantor::Clip* root = liveRoot(main);
+  const vantor::ClipPtr loadButton = root != nullptr ? root->child("LOADBTN") : nullptr;
+  const vantor::ClipPtr homeDialog = root != nullptr ? root->child("HomeMc") : nullptr;
+  std::string json = "\"mainLabel\":" + quoted(main.currentLabel());
+  json += ",\"LEVEL_NUM\":" + std::to_string(main.LEVEL_NUM);
+  json += ",\"levelLive\":" + std::string(main.liveLevel() != nullptr ? "true" : "false");
+  json += ",\"levelLabel\":" + (root != nullptr ? quoted(root->currentLabel()) : "null");
+  json += ",\"loadBtnFrame\":" + std::to_string(loadButton ? loadButton->currentFrame() : 0);
+  json += ",\"homeOpen\":" + std::string(homeDialog && homeDialog->visible() ? "true" : "false");
+  json += ",\"inputLocked\":" + std::string(main.inputLocked() ? "true" : "false");
+  return json;
+}
+
+void publish(bool running, const std::string& game) {
+  std::string json = "{\"ready\":true,\"running\":" + std::string(running ? "true" : "false");
+  json += ",\"steps\":" + std::to_string(web->steps);
+  json += ",\"framesDrawn\":" + std::to_string(web->window->framesDrawn());
+  json += ",\"renderer\":" + quoted(web->window->rendererName());
+  json += "," + game + "}";
   vantor::web::publishState(json);
 }
 
+// Publishes the state on the first frame, whenever the game's part of it changes, every 30
+// steps (the counters) and when the game ends.
 void frame() {
   const bool running = web->window->step();
   ++web->steps;
-  if (!web->shown && web->window->framesDrawn() > 0) {
+  std::string game = gameState();
+  const bool first = !web->shown && web->window->framesDrawn() > 0;
+  if (first) {
     web->shown = true;
     vantor::web::firstFramePresented();
-    publish(running);
-  } else if (web->steps % 30 == 0 || !running) {
-    publish(running);
+  }
+  if (!running || (web->shown && (first || game != web->published || web->steps % 30 == 0))) {
+    publish(running, game);
+    web->published = std::move(game);
   }
   // A page cannot close itself: when the game asks to exit, it leaves the page instead.
   if (!running) {
@@ -153,7 +201,8 @@ int main(int argc, char** argv) {
 
   web = new WebGame();
   web->loaded = vantor::art::loadArt(artDir);
-  for (const auto& w : web->loaded.warnings) std::fprintf(stderr, "vantor: warning: %s\n", w.c_str());
+  for (const auto& w : web->loaded.warnings)
+    std::fprintf(stderr, "vantor: warning: %s\n", w.c_str());
   if (!web->loaded.ok()) {
     for (const auto& e : web->loaded.errors) std::fprintf(stderr, "vantor: %s\n", e.c_str());
     startupFailed("the art in " + artDir + " could not be loaded");
@@ -168,7 +217,8 @@ int main(int argc, char** argv) {
   if (auto folder = vantor::prefPath()) {
     files = std::make_unique<vantor::FileStoreProvider>(*folder);
   } else {
-    std::fprintf(stderr, "vantor: warning: no data folder; progress is kept only until the page closes\n");
+    std::fprintf(stderr,
+                 "vantor: warning: no data folder; progress is kept only until the page closes\n");
     files = std::make_unique<vantor::MemoryStoreProvider>();
   }
   web->stores = std::make_unique<PersistingStoreProvider>(std::move(files));
@@ -177,13 +227,13 @@ int main(int argc, char** argv) {
   web->browser = std::make_unique<vantor::SdlBrowser>(settings);
   web->network = std::make_unique<BrowserNetwork>();
   web->system = std::make_unique<vantor::DesktopSystem>(false);
-  web->services = std::make_unique<vantor::Services>(vantor::Services{
-      *web->player, *web->stores, *web->tweens, *web->sound, *web->browser, *web->network,
-      *web->system, web->ads, web->video, settings});
+  web->services = std::make_unique<vantor::Services>(
+      vantor::Services{*web->player, *web->stores, *web->tweens, *web->sound, *web->browser,
+                       *web->network, *web->system, web->ads, web->video, settings});
 
   web->game = std::make_unique<vantor::Game>(*web->services);
-  web->window = vantor::WindowLoop::open(*web->player, *web->system,
-                                         vantor::parseWindowOptions(argc, argv));
+  web->window =
+      vantor::WindowLoop::open(*web->player, *web->system, vantor::parseWindowOptions(argc, argv));
   if (!web->window) {
     startupFailed("no window: the browser gave no graphics context");
     return 1;

@@ -6,7 +6,8 @@
 //
 //   node web/tests/run.mjs            (after scripts/web/build.sh --standin)
 //   node web/tests/run.mjs --game     (after scripts/web/build.sh --game: the checks that hold
-//                                      for any program on the page, with the game's screenshot)
+//                                      for any program on the page, with the game's screenshot,
+//                                      then the game played as a player plays it: game_flow.mjs)
 //
 // VANTOR_WEB_OUT: the built folder (default out/web). VANTOR_CHROMIUM: the browser (default:
 // chromium on PATH). VANTOR_WEB_SHOTS: where screenshots go (default build/web-tests).
@@ -18,6 +19,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
+import { gameFlow } from './game_flow.mjs';
 import { readPng } from './png.mjs';
 import { serve } from './serve.mjs';
 
@@ -108,6 +110,26 @@ const pageErrors = [];
 const consoleErrors = [];
 let passed = 0;
 let failed = 0;
+let skipped = 0;
+
+function summary() {
+  console.log(`web: ${passed} passed, ${failed} failed${skipped ? `, ${skipped} skipped` : ''}`);
+}
+// Whatever goes wrong outside a check still ends with the summary and a failure.
+for (const event of ['uncaughtException', 'unhandledRejection']) {
+  process.on(event, (e) => {
+    failed++;
+    console.log(`FAIL the test run itself: ${e && e.stack ? e.stack : e}`);
+    summary();
+    process.exit(1);
+  });
+}
+
+// A check that cannot run in this build: skipCheck('why') inside its body.
+class Skip extends Error {}
+function skipCheck(why) {
+  throw new Skip(why);
+}
 
 async function check(name, body) {
   try {
@@ -115,6 +137,11 @@ async function check(name, body) {
     passed++;
     console.log(`ok   ${name}`);
   } catch (e) {
+    if (e instanceof Skip) {
+      skipped++;
+      console.log(`skipped: ${e.message} (${name})`);
+      return;
+    }
     failed++;
     console.log(`FAIL ${name}: ${e && e.message ? e.message.split('\n')[0] : e}`);
   }
@@ -202,6 +229,10 @@ if (gameMode) {
     } else {
       console.log(`the game exited on back and the browser left for ${page.url()}`);
     }
+  });
+
+  await gameFlow({
+    page: () => page, url, check, expect, until, state, skip: skipCheck, toPage, viewport, shotsDir, repo,
   });
 } else {
 
@@ -341,5 +372,5 @@ await check('no script errors', async () => {
 await context.close();
 server.close();
 fs.rmSync(userDataDir, { recursive: true, force: true });
-console.log(`web: ${passed} passed, ${failed} failed`);
+summary();
 process.exit(failed === 0 ? 0 : 1);
