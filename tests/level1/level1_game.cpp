@@ -1,8 +1,18 @@
 #include "level1_game.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vantor::level1test {
+namespace {
+
+constexpr Millis kFrameMs = 1000 / 30;
+constexpr Millis kDragMs = 300;
+constexpr Millis kFlightMs = 600;
+constexpr Millis kSettleStep = 10;
+constexpr Millis kSettleMargin = 100;
+
+}  // namespace
 
 Level1Game::Level1Game(const std::function<void(MemoryStoreProvider&)>& earlierRun)
     : art(level1Art()), t(art.library) {
@@ -24,24 +34,26 @@ Level1Game::~Level1Game() {
 
 void Level1Game::toPlayPage() {
   main->placeOnStage();
-  for (int i = 0; i < 500 && main->currentLabel() != "a2"; ++i) advance(10);
+  log("the loading screen, the play page, the instructions, the level-select page");
+  for (int i = 0; i < 500 && main->currentLabel() != "a2"; ++i) advance(kSettleStep);
   tap(main->child("play_btn"));
   tap(main->child("next_btns"));
+  expectLabel(main, "a4");
   tap(main->child("L1"));
   ASSERT_TRUE(level_) << "no level object for level 1";
   // The load panel plays over the new level with input locked, and opens away from it.
   for (int i = 0; i < 500; ++i) {
     ClipPtr panel = main->child("Loadpan_mc");
     if (!locked() && (!panel || panel->currentFrame() == 1)) break;
-    advance(10);
+    advance(kSettleStep);
   }
-  ASSERT_FALSE(locked());
-  ASSERT_EQ(root()->currentLabel(), "PLAYPAGE");
+  ASSERT_TRUE(settle());
+  expectLabel(root(), "PLAYPAGE");
 }
 
 void Level1Game::newGame() {
   tap("Play_level");
-  ASSERT_EQ(root()->currentLabel(), "a1");
+  expectLabel(root(), "a1");
 }
 
 void Level1Game::continueGame() {
@@ -93,6 +105,7 @@ Point Level1Game::centre(const Clip& clip) {
 
 void Level1Game::tap(const ClipPtr& clip) {
   ASSERT_TRUE(clip) << "nothing to tap";
+  note("tap " + pathOf(*clip));
   const Point p = centre(*clip);
   t.stage().pointerDown(p);
   t.stage().pointerUp(p);
@@ -101,14 +114,15 @@ void Level1Game::tap(const ClipPtr& clip) {
 
 void Level1Game::openHotspot(int n) {
   tap(hotspot(n));
-  ASSERT_EQ(level().GME_TOPCOUNT, n) << "hotspot " << n << " did not open";
+  expectOpen(n);
 }
 
 void Level1Game::pickUp(const ClipPtr& parent, int k) {
   ASSERT_TRUE(parent);
   tap(parent->child("obj" + std::to_string(k) + "_0"));
-  advance(600);
-  ASSERT_TRUE(taken(k)) << "item " << k << " was not picked up";
+  advance(kFlightMs);
+  expectTaken(k);
+  expectPanelCount();
 }
 
 void Level1Game::showInPanel(int k) {
@@ -129,40 +143,59 @@ void Level1Game::goTo(int r) {
   // The rooms are a star around "a1": "a2" to its right, "a3" to its left, "a4" right of "a3".
   for (int steps = 0; steps < 4; ++steps) {
     const int here = level().GME_FRAME - 1;
-    if (here == r) return;
+    if (here == r) break;
     const bool rightward = (here == 1 && r == 2) || (here == 2) || (here == 3 && r == 4);
     tap(rightward ? "RightBtn" : "LeftBtn");
     ASSERT_NE(level().GME_FRAME - 1, here) << "no way out of room " << here;
   }
   ASSERT_EQ(level().GME_FRAME - 1, r);
+  expectLabel(root(), "a" + std::to_string(r));
 }
 
 void Level1Game::press(int k) {
   showInPanel(k);
-  ClipPtr item = panelItem(k);
-  ASSERT_TRUE(item);
-  const Point p = centre(*item);
-  t.stage().pointerDown(p);
-  t.stage().pointerUp(p);
+  tap(panelItem(k));
 }
 
 void Level1Game::dragOnto(int k, const ClipPtr& target) {
   ASSERT_TRUE(target);
-  ClipPtr area = target->child("hitMc");
-  const Point to = centre(area ? *area : *target);
   showInPanel(k);
   ClipPtr item = panelItem(k);
   ASSERT_TRUE(item);
-  t.stage().pointerDown(centre(*item));
-  t.stage().pointerMove(to);
-  advance(10 * 1000 / 30);
+  ClipPtr area = target->child("hitMc");
+  const ClipPtr& onto = area ? area : target;
+  note("drag " + pathOf(*item) + " to " + pathOf(*onto));
+  const Point from = centre(*item), to = centre(*onto);
+  // As the runner drags: the finger moves a step each displayed frame, then lifts.
+  quiet_ = true;
+  t.stage().pointerDown(from);
+  const int steps = static_cast<int>(kDragMs / kFrameMs);
+  for (int i = 1; i <= steps; ++i) {
+    const double f = double(i) / steps;
+    t.stage().pointerMove({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    advance(kFrameMs);
+  }
   t.stage().pointerUp(to);
+  quiet_ = false;
   collect();
 }
 
 void Level1Game::advance(Millis ms) {
+  if (!quiet_) pendingWait_ += ms;
   t.advance(ms);
   collect();
+}
+
+bool Level1Game::settle(Millis limit) {
+  Millis waited = 0;
+  while (locked() && waited < limit) {
+    advance(kSettleStep);
+    waited += kSettleStep;
+  }
+  if (locked()) return false;
+  advance(kSettleMargin);
+  note("expect unlocked");
+  return !locked();
 }
 
 void Level1Game::collect() {
@@ -170,12 +203,79 @@ void Level1Game::collect() {
   if (level_ && !main->liveLevel()) level_ = nullptr;
 }
 
-bool Level1Game::settle(Millis limit) {
-  for (Millis waited = 0; waited < limit; waited += 10) {
-    if (!locked()) return true;
-    advance(10);
+// ---- checks
+
+void Level1Game::expectFlag(int k, int value) {
+  note("expect flag level.HIT_ID_ARR[" + std::to_string(k) + "] " + std::to_string(value));
+  EXPECT_EQ(flag(k), value) << "flag " << k;
+}
+
+void Level1Game::expectTaken(int k) {
+  note("expect flag level.OBJECTTAKE_ARR[" + std::to_string(k) + "] 1");
+  EXPECT_TRUE(taken(k)) << "item " << k << " was not taken";
+}
+
+void Level1Game::expectLabel(const ClipPtr& clip, const std::string& label) {
+  ASSERT_TRUE(clip);
+  note("expect label " + pathOf(*clip) + " " + label);
+  EXPECT_EQ(clip->currentLabel(), label) << pathOf(*clip);
+}
+
+void Level1Game::expectPanelCount() {
+  note("expect flag level.panelCount " + std::to_string(level().GME_ARRAY.size()));
+}
+
+void Level1Game::expectOpen(int hotspot) {
+  note("expect flag level.GME_TOPCOUNT " + std::to_string(hotspot));
+  ASSERT_EQ(level().GME_TOPCOUNT, hotspot) << "the zoom view open";
+}
+
+void Level1Game::expectArrow(const std::string& arrow, bool shown) {
+  ClipPtr clip = part(arrow);
+  ASSERT_TRUE(clip);
+  note("expect visible " + pathOf(*clip) + (shown ? " yes" : " no"));
+  EXPECT_EQ(clip->visible(), shown) << arrow;
+}
+
+void Level1Game::expectText(const ClipPtr& clip, const std::string& text) {
+  ASSERT_TRUE(clip);
+  note("expect text " + pathOf(*clip) + " \"" + text + "\"");
+  EXPECT_EQ(clip->text(), text) << pathOf(*clip);
+}
+
+void Level1Game::log(const std::string& text) {
+  note("");
+  note("# " + text);
+}
+
+// ---- the transcript
+
+std::string Level1Game::pathOf(const Clip& clip) const {
+  const ClipPtr levelRoot = root();
+  std::vector<std::string> names;
+  const Clip* c = &clip;
+  for (; c && c != levelRoot.get() && c != main.get(); c = c->parent()) names.push_back(c->name());
+  if (!c) return "?";
+  if (names.empty()) return c == main.get() ? "main" : "StartGameMc/MainGameMc1";
+  std::string path = c == levelRoot.get() ? "level" : "";
+  for (auto name = names.rbegin(); name != names.rend(); ++name)
+    path += (path.empty() ? "" : "/") + *name;
+  return path;
+}
+
+void Level1Game::flushWait() {
+  if (pendingWait_ == 0 || !transcript_) {
+    pendingWait_ = 0;
+    return;
   }
-  return !locked();
+  *transcript_ << "wait " << pendingWait_ << "\n";
+  pendingWait_ = 0;
+}
+
+void Level1Game::note(const std::string& line) {
+  if (quiet_) return;
+  flushWait();
+  if (transcript_) *transcript_ << line << "\n";
 }
 
 }  // namespace vantor::level1test

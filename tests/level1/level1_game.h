@@ -2,10 +2,14 @@
 // The game with Level 1 in it, on the test services and a virtual clock, and the moves a player
 // makes: taps, drags, presses of window items, waiting. Clips are found by their paths from the
 // level root clip ("Clip1/m7/m7_1").
+//
+// Every move and every check made through it can be written down as a line of the scripted-play
+// language, so a run can be replayed by the runner step for step.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "levels/level1/level1.h"
@@ -22,7 +26,7 @@ class Level1Game {
   ~Level1Game();
 
   // ---- getting there
-  void toPlayPage();    // through the shell's screens onto the level's play page
+  void toPlayPage();    // from the loading screen through the shell's pages onto the play page
   void newGame();       // its new-game button: room "a1"
   void continueGame();  // its continue button
 
@@ -44,11 +48,10 @@ class Level1Game {
   void tap(const std::string& path) { tap(part(path)); }
   void openHotspot(int n);  // taps it and checks that its zoom view opened
   void down() { tap("DownBtn"); }
-  void right() { tap("RightBtn"); }
-  void left() { tap("LeftBtn"); }
   // Taps the world clip of item k in `parent` and lets its flight into the panel end.
   void pickUp(const ClipPtr& parent, int k);
-  // Drags panel item k onto the drop area `hitMc` of `target` and lets go there.
+  // Drags panel item k onto the drop area `hitMc` of `target` and lets go there, moving the
+  // finger over 300 ms as the runner's drag does.
   void dragOnto(int k, const ClipPtr& target);
   // Presses panel item k where it stands (a window item opens its window).
   void press(int k);
@@ -61,8 +64,25 @@ class Level1Game {
   // ---- the clock
   void advance(Millis ms);
   bool locked() const { return main->inputLocked(); }
-  // Lets animations and delays run out, up to `limit`, until input is free again.
+  // Lets animations and delays run out, up to `limit`, until input is free again, and a little
+  // longer; checks that it is.
   bool settle(Millis limit = 3000);
+
+  // ---- checks, written down too
+  void expectFlag(int k, int value);
+  void expectTaken(int k);
+  void expectLabel(const ClipPtr& clip, const std::string& label);
+  void expectPanelCount();       // the number of items in the panel, as it stands
+  void expectOpen(int hotspot);  // the zoom view open, 0 for room view
+  void expectArrow(const std::string& arrow, bool shown);
+  void expectText(const ClipPtr& clip, const std::string& text);
+  void log(const std::string& text);
+
+  // ---- the transcript
+  void recordTo(std::ostream* out) { transcript_ = out; }
+  // The clip's path for the runner: "level/..." inside the level root clip, from the main
+  // timeline otherwise.
+  std::string pathOf(const Clip& clip) const;
 
   static Point centre(const Clip& clip);
 
@@ -72,7 +92,13 @@ class Level1Game {
 
  private:
   void collect();  // the main object lets go of a dropped level between events
+  void note(const std::string& line);
+  void flushWait();
+
   Level1* level_ = nullptr;
+  std::ostream* transcript_ = nullptr;
+  Millis pendingWait_ = 0;
+  bool quiet_ = false;  // inside a move that is written down as one line
 };
 
 }  // namespace vantor::level1test

@@ -1,8 +1,14 @@
-// The whole of Level 1 played through the stage from its play page to its final page, in the
-// order of its walkthrough, each step made possible by the ones before it. Every step is checked
-// and leaves input free.
+// The whole of Level 1 played through the stage from the loading screen to its final page, in
+// the order of its walkthrough, each step made possible by the ones before it. Every step is
+// checked and leaves input free.
+//
+// With VANTOR_PLAY_TRANSCRIPT set to a file name, the run is also written down there in the
+// scripted-play language, ready for the runner.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "level1_game.h"
@@ -13,40 +19,66 @@ namespace {
 class Level1Walkthrough : public ::testing::Test {
  protected:
   void SetUp() override {
+    g.recordTo(&transcript);
     g.toPlayPage();
+    g.log("a new game in room a1, which has no way out yet");
     g.newGame();
   }
+  void TearDown() override {
+    const char* file = std::getenv("VANTOR_PLAY_TRANSCRIPT");
+    if (!file) return;
+    std::ofstream out(file);
+    out << "# Level 1 from the level-select page to its final page, in the order of its\n"
+           "# walkthrough. Written down by level1_tests (Level1Walkthrough) on "
+        << (g.art.real ? "the game's art" : "the stand-in art") << ".\n"
+        << transcript.str();
+  }
 
-  // Each step ends with input free: no animation or delay is left holding the lock.
-  void done(const char* step) { ASSERT_TRUE(g.settle()) << step << " left input locked"; }
   void open(int n) { ASSERT_NO_FATAL_FAILURE(g.openHotspot(n)); }
   void close() {
     g.down();
-    EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+    g.expectOpen(0);
   }
   void tapArea(int n, const char* area = "clickmc") {
     ASSERT_TRUE(g.inner(n)->child(area)) << "no " << area << " in hotspot " << n;
     g.tap(g.inner(n)->child(area));
     ASSERT_TRUE(g.settle());
   }
+  void tapWindow(int w) {
+    g.tap(g.window(w)->child("clickmc"));
+    ASSERT_TRUE(g.settle());
+  }
   // Drops item k on hotspot n's open close-up and lets its animation run.
   void use(int k, int n, int flag) {
     ASSERT_TRUE(g.inPanel(k)) << "item " << k << " is not in the panel";
     g.dragOnto(k, g.inner(n));
-    EXPECT_EQ(g.flag(flag), 1) << "item " << k << " on hotspot " << n;
+    g.expectFlag(flag, 1);
     EXPECT_FALSE(g.inPanel(k));
+    g.expectPanelCount();
     ASSERT_TRUE(g.settle());
   }
   void useInWindow(int k, int w, int flag) {
     g.dragOnto(k, g.window(w));
-    EXPECT_EQ(g.flag(flag), 1) << "item " << k << " in window " << w;
+    g.expectFlag(flag, 1);
     EXPECT_FALSE(g.inPanel(k));
+    g.expectPanelCount();
     ASSERT_TRUE(g.settle());
   }
   void take(int n, int k) { ASSERT_NO_FATAL_FAILURE(g.pickUp(g.inner(n), k)); }
+  void takeFromWindow(int w, int k, int released) {
+    ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(w), k));
+    // Emptied, the window's own item leaves the panel.
+    if (released) {
+      EXPECT_FALSE(g.inPanel(released));
+    }
+  }
   void openWindow(int k, int w) {
     g.press(k);
-    ASSERT_EQ(g.part("IN_WIN_PAN")->currentLabel(), "a" + std::to_string(w));
+    g.expectLabel(g.part("IN_WIN_PAN"), "a" + std::to_string(w));
+  }
+  void closeWindow() {
+    g.closeWindow();
+    g.expectLabel(g.part("IN_WIN_PAN"), "empty");
   }
   // Taps pieces of hotspot n's puzzle in turn, waiting `ms` after each.
   void pieces(int n, const char* prefix, const std::vector<int>& order, Millis ms) {
@@ -54,7 +86,7 @@ class Level1Walkthrough : public ::testing::Test {
       ClipPtr piece = g.inner(n)->child(prefix + std::to_string(k));
       ASSERT_TRUE(piece) << "hotspot " << n << " has no " << prefix << k;
       g.tap(piece);
-      g.advance(ms);
+      if (ms) g.advance(ms);
     }
   }
   // Dials from frame 1: `turns` taps each.
@@ -68,33 +100,33 @@ class Level1Walkthrough : public ::testing::Test {
     for (auto [a, b] : pairs) pieces(n, "m", {a, b}, 450);
     ASSERT_TRUE(g.settle());
   }
-  bool arrowShown(const char* arrow) { return g.part(arrow)->visible(); }
 
+  std::ostringstream transcript;
   Level1Game g;
 };
 
 TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
-  // ---- room "a1": no way out yet
-  EXPECT_FALSE(arrowShown("RightBtn"));
-  EXPECT_FALSE(arrowShown("LeftBtn"));
+  g.expectArrow("RightBtn", false);
+  g.expectArrow("LeftBtn", false);
+  g.log("hotspot 2 seen; hotspot 8's dial opens the way left; item 3 from hotspot 5");
   open(2);
-  EXPECT_EQ(g.flag(2), 1);
+  g.expectFlag(2, 1);
   close();
   open(8);
   tapArea(8);
   dials(8, {5});
-  EXPECT_EQ(g.flag(11), 1);
-  EXPECT_EQ(g.flag(12), 1);  // closed by itself
-  EXPECT_TRUE(arrowShown("LeftBtn"));
+  g.expectFlag(11, 1);
+  g.expectFlag(12, 1);  // closed by itself
+  g.expectOpen(0);
+  g.expectArrow("LeftBtn", true);
   open(5);
   take(5, 3);
   close();
-  done("room a1, first visit");
 
-  // ---- room "a3"
+  g.log("room a3: hotspot 25 seen, items 15, 16 and 18; windows 3 and 8; hotspot 28");
   g.goTo(3);
   open(25);
-  EXPECT_EQ(g.flag(31), 1);
+  g.expectFlag(31, 1);
   close();
   open(21);
   tapArea(21);
@@ -107,40 +139,37 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   take(24, 18);
   close();
   openWindow(15, 3);
-  g.tap(g.window(3)->child("clickmc"));
-  ASSERT_TRUE(g.settle());
-  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(3), 31));
-  EXPECT_FALSE(g.inPanel(15));
-  g.closeWindow();
+  tapWindow(3);
+  g.expectFlag(50, 1);
+  takeFromWindow(3, 31, 15);
+  closeWindow();
   openWindow(18, 8);
   useInWindow(3, 8, 55);
-  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(8), 38));
-  EXPECT_FALSE(g.inPanel(18));
-  g.closeWindow();
+  takeFromWindow(8, 38, 18);
+  closeWindow();
   open(28);
   use(31, 28, 34);
   tapArea(28);
-  EXPECT_EQ(g.flag(36), 1);
+  g.expectFlag(36, 1);
   close();
-  done("room a3, first visit");
 
-  // ---- room "a1": the tiles, then item 16, then item 2 opens the way right
+  g.log("room a1: hotspot 4's tiles and item 16; item 2 on hotspot 7 opens the way right");
   g.goTo(1);
   open(4);
   tapArea(4);
   swaps(4, {{2, 4}, {3, 4}, {3, 1}});
-  EXPECT_EQ(g.flag(13), 1);
-  EXPECT_EQ(g.inner(4)->currentLabel(), "a4");
+  g.expectFlag(13, 1);
+  g.expectLabel(g.inner(4), "a4");
   use(16, 4, 7);
   take(4, 2);
   close();
   open(7);
   use(2, 7, 9);
-  EXPECT_EQ(g.flag(10), 1);
-  EXPECT_TRUE(arrowShown("RightBtn"));
-  done("room a1, second visit");
+  g.expectFlag(10, 1);
+  g.expectOpen(0);
+  g.expectArrow("RightBtn", true);
 
-  // ---- room "a2"
+  g.log("room a2: the loose item 39, hotspot 15's tap, item 9 on hotspot 12");
   g.goTo(2);
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.room(), 39));
   open(15);
@@ -151,7 +180,7 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   use(9, 12, 17);
   close();
 
-  // ---- item 39 on hotspot 28, item 20 on hotspot 10, item 5 on hotspot 29
+  g.log("item 39 on hotspot 28, item 20 on hotspot 10, item 5 on hotspot 29");
   g.goTo(3);
   open(28);
   use(39, 28, 35);
@@ -160,19 +189,19 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   g.goTo(2);
   open(10);
   use(20, 10, 14);
-  EXPECT_EQ(g.level().GME_TOPCOUNT, 0);  // closed by itself
+  g.expectOpen(0);  // closed by itself; item 5 lies in the room
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.hotspot(10), 5));
   g.goTo(3);
   open(29);
   use(5, 29, 37);
-  EXPECT_EQ(g.flag(38), 1);
-  EXPECT_TRUE(arrowShown("RightBtn"));
-  done("the three ways are open");
+  g.expectFlag(38, 1);
+  g.expectOpen(0);
+  g.expectArrow("RightBtn", true);
 
-  // ---- room "a4"
+  g.log("room a4: items 22, 25 and 30, hotspot 32 seen, item 23; windows 7 and 9");
   g.goTo(4);
-  EXPECT_FALSE(arrowShown("RightBtn"));
-  EXPECT_TRUE(arrowShown("LeftBtn"));
+  g.expectArrow("RightBtn", false);
+  g.expectArrow("LeftBtn", true);
   open(30);
   tapArea(30);
   take(30, 22);
@@ -185,7 +214,7 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   take(38, 30);
   close();
   open(32);
-  EXPECT_EQ(g.flag(41), 1);
+  g.expectFlag(41, 1);
   close();
   open(33);
   tapArea(33);
@@ -194,25 +223,25 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   openWindow(25, 7);
   for (int part : {2, 4, 1, 3}) {
     g.tap(g.window(7)->child("mc" + std::to_string(part)));
+    g.expectFlag(60 + part, 1);
     g.advance(500);
   }
-  EXPECT_EQ(g.flag(60), 1);
-  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(7), 34));
-  EXPECT_FALSE(g.inPanel(25));
-  g.closeWindow();
+  g.expectFlag(60, 1);
+  g.expectLabel(g.window(7), "a2");
+  takeFromWindow(7, 34, 25);
+  closeWindow();
   openWindow(30, 9);
   useInWindow(34, 9, 56);
   useInWindow(38, 9, 57);
-  g.closeWindow();
-  done("room a4, first visit");
+  closeWindow();
 
-  // ---- hotspot 3's dials with the clue of window 9; item 41 on hotspot 31; window 5
+  g.log("hotspot 3's dials with window 9's clue; item 41 on hotspot 31; item 21 in window 5");
   g.goTo(1);
   open(3);
   tapArea(3);
   dials(3, {0, 1, 3, 2});
-  EXPECT_EQ(g.flag(6), 1);
-  EXPECT_FALSE(g.inPanel(30));
+  g.expectFlag(6, 1);
+  EXPECT_FALSE(g.inPanel(30));  // used up by the dials
   take(3, 1);
   take(3, 41);
   close();
@@ -223,39 +252,35 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   close();
   openWindow(1, 5);
   useInWindow(21, 5, 53);
-  g.closeWindow();
-  done("the clue of hotspot 18");
+  closeWindow();
 
-  // ---- hotspot 18's dial; windows 6 and 4
+  g.log("hotspot 18's dial; windows 6 and 4");
   g.goTo(2);
   open(18);
   tapArea(18);
   dials(18, {2});
-  EXPECT_EQ(g.flag(25), 1);
-  EXPECT_FALSE(g.inPanel(1));
+  g.expectFlag(25, 1);
+  EXPECT_FALSE(g.inPanel(1));  // used up by the dial
   take(18, 11);
   take(18, 12);
   close();
   openWindow(11, 6);
-  g.tap(g.window(6)->child("clickmc"));
-  ASSERT_TRUE(g.settle());
-  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(6), 33));
-  EXPECT_FALSE(g.inPanel(11));
-  g.closeWindow();
+  tapWindow(6);
+  g.expectFlag(54, 1);
+  takeFromWindow(6, 33, 11);
+  closeWindow();
   openWindow(23, 4);
-  g.tap(g.window(4)->child("clickmc"));
-  ASSERT_TRUE(g.settle());
+  tapWindow(4);
+  g.expectFlag(51, 1);
   useInWindow(12, 4, 52);
-  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(4), 32));
-  EXPECT_FALSE(g.inPanel(23));
-  g.closeWindow();
-  done("windows 6 and 4");
+  takeFromWindow(4, 32, 23);
+  closeWindow();
 
-  // ---- item 32 on hotspot 19, item 13 on hotspot 17, items 10 and 33 on hotspot 37
+  g.log("item 32 on hotspot 19, item 13 on hotspot 17, items 10 and 33 on hotspot 37");
   g.goTo(3);
   open(19);
   use(32, 19, 26);
-  EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+  g.expectOpen(0);  // closed by itself; item 13 lies in the room
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.hotspot(19), 13));
   g.goTo(2);
   open(17);
@@ -269,33 +294,33 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   take(37, 29);
   close();
 
-  // ---- item 29 on hotspot 13 and its two taps open the gate of hotspot 27
+  g.log("item 29 on hotspot 13 and its two taps; hotspot 27's dials; item 40 on hotspot 23");
   g.goTo(2);
   open(13);
   use(29, 13, 19);
   tapArea(13);
+  g.expectFlag(70, 1);
   tapArea(13);
-  EXPECT_EQ(g.flag(72), 1);
+  g.expectFlag(72, 1);
   close();
   g.goTo(3);
   open(27);
   tapArea(27);
   dials(27, {2, 0, 3});
-  EXPECT_EQ(g.flag(33), 1);
+  g.expectFlag(33, 1);
   take(27, 40);
   close();
   open(23);
   use(40, 23, 30);
   close();
-  done("the gate of hotspot 14");
 
-  // ---- hotspot 14's tiles; item 8 on hotspot 20; hotspot 16 with items 14 and 22
+  g.log("hotspot 14's tiles; item 8 on hotspot 20; items 14 and 22 on hotspot 16");
   g.goTo(2);
   open(14);
   tapArea(14);
   swaps(14,
         {{2, 4}, {6, 4}, {2, 4}, {2, 3}, {1, 3}, {5, 3}, {5, 8}, {8, 7}, {5, 4}, {2, 4}, {5, 8}});
-  EXPECT_EQ(g.flag(20), 1);
+  g.expectFlag(20, 1);
   take(14, 8);
   close();
   g.goTo(3);
@@ -306,21 +331,20 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   g.goTo(2);
   open(16);
   use(14, 16, 22);
-  EXPECT_EQ(g.inner(16)->currentLabel(), "p");
+  g.expectLabel(g.inner(16), "p");
   tapArea(16);
-  EXPECT_EQ(g.inner(16)->currentLabel(), "a3");
+  g.expectLabel(g.inner(16), "a3");
   use(22, 16, 23);
   EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
   close();
-  done("the gate of hotspot 6");
 
-  // ---- hotspot 6's keys; item 4 on hotspot 35; hotspot 26's dials; window 2; hotspot 34's keys
+  g.log("hotspot 6's keys; item 4 on hotspot 35; hotspot 26's dials; window 2; hotspot 34's keys");
   g.goTo(1);
   open(6);
   tapArea(6);
   pieces(6, "c", {1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4}, 300);
   ASSERT_TRUE(g.settle());
-  EXPECT_EQ(g.flag(8), 1);
+  g.expectFlag(8, 1);
   take(6, 4);
   close();
   g.goTo(4);
@@ -331,25 +355,23 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   open(26);
   tapArea(26);
   dials(26, {2, 0, 1});
-  EXPECT_EQ(g.flag(32), 1);
+  g.expectFlag(32, 1);
   take(26, 19);
   close();
   openWindow(19, 2);
-  g.tap(g.window(2)->child("clickmc"));
-  ASSERT_TRUE(g.settle());
-  EXPECT_EQ(g.flag(58), 1);
-  g.closeWindow();
+  tapWindow(2);
+  g.expectFlag(58, 1);
+  closeWindow();
   g.goTo(4);
   open(34);
   pieces(34, "c", {1, 1, 2, 1, 2}, 500);
   ASSERT_TRUE(g.settle());
-  EXPECT_EQ(g.flag(47), 1);
-  EXPECT_FALSE(g.inPanel(19));
+  g.expectFlag(47, 1);
+  EXPECT_FALSE(g.inPanel(19));  // used up by the keys
   take(34, 24);
   close();
-  done("the keys of hotspot 34");
 
-  // ---- item 24 on hotspot 12 gives items 6 and 7; item 7 opens the gate of the keypad
+  g.log("item 24 on hotspot 12 gives items 6 and 7; item 7 on hotspot 11");
   g.goTo(2);
   open(12);
   use(24, 12, 18);
@@ -360,23 +382,25 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   use(7, 11, 16);
   close();
 
-  // ---- the exit: the keypad, item 6, and the door
+  g.log("the exit: the keypad, item 6, and the door");
   g.goTo(1);
   open(9);
   tapArea(9);
   pieces(9, "c", {1, 6, 2, 3}, 300);
   ASSERT_TRUE(g.settle());
-  EXPECT_EQ(g.flag(65), 1);
-  EXPECT_EQ(g.inner(9)->currentLabel(), "a4");
+  g.expectFlag(65, 1);
+  g.expectLabel(g.inner(9), "a4");
   g.dragOnto(6, g.inner(9));
-  EXPECT_EQ(g.flag(66), 1);
-  // The zoom view closes itself, the room shows the door, and the door opens at once.
+  g.expectFlag(66, 1);
+  // The zoom view closes itself, the room shows the door, the door opens, the end-of-level
+  // advert runs and the final page follows.
   for (int i = 0; i < 1000 && g.root()->currentLabel() != "FinalPage"; ++i) g.advance(10);
-  EXPECT_EQ(g.flag(67), 1);
-  EXPECT_EQ(g.flag(68), 1);
-  ASSERT_EQ(g.root()->currentLabel(), "FinalPage");
-  EXPECT_EQ(g.part("total_txt")->text(), std::to_string(g.level().Score));
-  EXPECT_FALSE(g.locked());
+  g.advance(100);
+  g.expectFlag(67, 1);
+  g.expectFlag(68, 1);
+  g.expectLabel(g.root(), "FinalPage");
+  g.expectText(g.part("total_txt"), std::to_string(g.level().Score));
+  ASSERT_TRUE(g.settle());
 }
 
 }  // namespace

@@ -306,7 +306,7 @@ std::string readFile(const fs::path& path) {
 
 }  // namespace
 
-SymbolLibrary standInArt() {
+art::ArtFileMap standInArtFiles() {
   art::ArtFileMap files;
   const fs::path artDir = VANTOR_ART_DIR;
   for (const auto& entry : fs::recursive_directory_iterator(artDir))
@@ -330,7 +330,11 @@ SymbolLibrary standInArt() {
              "shell/exit.json", "levels/level_root.json", "level1_stand_in/level1.json"}},
            {"sounds", {{"Button", "sounds/button.wav"}}}}
           .dump(1);
-  art::LoadResult loaded = art::loadArt(std::move(files));
+  return files;
+}
+
+SymbolLibrary standInArt() {
+  art::LoadResult loaded = art::loadArt(standInArtFiles());
   for (const std::string& e : loaded.errors) ADD_FAILURE() << e;
   return loaded.ok() ? std::move(*loaded.library) : SymbolLibrary{};
 }

@@ -5,6 +5,7 @@
 // puzzle pieces, laid out so that a finger can reach each of them.
 #include <string>
 
+#include "platform/art/art_files.h"
 #include "platform/display/symbol.h"
 
 namespace vantor::level1test {
@@ -17,7 +18,9 @@ struct Level1Art {
 
 Level1Art level1Art();
 
-// The stand-in alone, over the shell art and the shared level root template.
+// The stand-in alone, over the shell art and the shared level root template; and its files, as
+// an art folder would hold them.
 SymbolLibrary standInArt();
+art::ArtFileMap standInArtFiles();
 
 }  // namespace vantor::level1test
