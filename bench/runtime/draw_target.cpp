@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/backends/sdl/render/gl_driver.h"
+#include "platform/backends/sdl/render/renderer_kind.h"
 #include "platform/backends/sdl/render/sdl_handles.h"
 #include "platform/backends/sdl/render/stage_renderer.h"
 

@@ -116,7 +116,9 @@ void frameBench(benchmark::State& state, const ScreenArt& art, bool accelerated,
       screen.nextFrame();
       list.build(screen.stage());
     }
-    drawn = target->draw(list, finish);
+    // Without waiting, the driver would queue frames without end; every eighth frame waits, as
+    // the game's own loop is held to the frame rate anyway.
+    drawn = target->draw(list, finish || times.size() % 8 == 7);
     times.push_back(msSince(t));
   }
   if (accelerated && !finish) target->draw(list, true);  // the queued frames count too
@@ -189,7 +191,8 @@ int runAll(int argc, char** argv) {
       bool accelerated, drawOnly, finish;
     };
     // "finished" waits for the graphics driver each frame; without it the accelerated renderer
-    // is timed as the game loop sees it (the driver draws while the loop goes on).
+    // is timed as the game loop sees it (the driver draws while the loop goes on; the median
+    // leaves out the frames that wait).
     const Variant variants[] = {{"frame/software/", false, false, false},
                                 {"draw/software/", false, true, false},
                                 {"frame/accelerated/", true, false, false},
@@ -304,8 +307,9 @@ int runAll(int argc, char** argv) {
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("  peak memory of this benchmark process (both renderers, all screens): %.1f MB\n",
-              static_cast<double>(usage.ru_maxrss) / 1024.0);
+  std::printf(
+      "  peak memory of this benchmark process (all renderers and screens at once): %.1f MB\n",
+      static_cast<double>(usage.ru_maxrss) / 1024.0);
   return 0;
 }
 

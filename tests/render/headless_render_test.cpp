@@ -152,13 +152,13 @@ TEST_F(HeadlessRenderTest, ABrokenPictureOrMissingFontIsSkippedAndTheRestDraws) 
   EXPECT_EQ(out->pixel(650, 350), 0xFFFFFFFFu);
 }
 
-// More pictures than the shared atlas holds at once: it is refilled, and every picture still
-// shows its own pixels, frame after frame.
-TEST(HeadlessAtlasTest, AScreenOfMorePicturesThanTheAtlasHoldsDrawsEachRight) {
+// A busy screen: every picture shows its own pixels frame after frame, and once the screen has
+// settled nothing is rasterised again.
+TEST(HeadlessBusyScreenTest, EveryPictureDrawsRightAndTheCacheSettles) {
   SymbolLibrary lib;
   ClipSymbol main;
   main.id = "Main";
-  constexpr int kTiles = 160;  // of 300 x 300: more than three 2048 x 2048 pages
+  constexpr int kTiles = 160;
   for (int i = 0; i < kTiles; ++i) {
     const std::string id = "T" + std::to_string(i);
     addRect(lib, id, 300, 300, 0x010000u * static_cast<std::uint32_t>(i + 40) + 0x80);

@@ -58,11 +58,12 @@ std::size_t bytesOf(const SDL_Surface& s) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer& renderer, const SymbolLibrary& library)
+PictureCache::PictureCache(SDL_Renderer& renderer, const SymbolLibrary& library, bool useAtlas)
     : renderer_(renderer),
       library_(library),
       maxTexture_(largestTexture(renderer)),
-      atlas_(renderer, std::min(kAtlasPage, maxTexture_), kAtlasPages) {}
+      atlas_(renderer, std::min(kAtlasPage, maxTexture_), kAtlasPages),
+      useAtlas_(useAtlas) {}
 
 void PictureCache::setOutputScale(double scale) {
   if (scale == scale_) return;
@@ -111,7 +112,7 @@ SurfacePtr PictureCache::rasterise(const PictureDef& def, int step) const {
 bool PictureCache::store(SDL_Surface& surface, CachedTexture& into) {
   into.width = surface.w;
   into.height = surface.h;
-  if (atlas_.accepts(surface.w, surface.h)) {
+  if (useAtlas_ && atlas_.accepts(surface.w, surface.h)) {
     std::optional<AtlasRegion> region = atlas_.add(surface);
     // A full atlas is refilled with what is shown now. Not again on the next frame, though: a
     // screen that does not fit even then draws the rest from textures of their own rather than

@@ -1,9 +1,10 @@
 #pragma once
 // The art's SVG pictures as textures, rasterised on first use at the size they are shown, so that
 // they stay sharp at any output size. A picture drawn enlarged gets a larger raster (in steps of
-// two, so a tween does not rasterise every frame). Most pictures go into a shared atlas (drawn in
-// batches); large ones get textures of their own, dropped when not drawn lately once the cache
-// outgrows its budget. A full atlas is cleared and filled again with what is shown.
+// two, so a tween does not rasterise every frame). For an accelerated renderer most pictures go
+// into a shared atlas (drawn in batches); the others get textures of their own, dropped when not
+// drawn lately once the cache outgrows its budget. A full atlas is cleared and filled again with
+// what is shown.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,7 +36,9 @@ struct CachedHalo {
 
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer& renderer, const SymbolLibrary& library);
+  // `useAtlas`: pack pictures into shared pages (worth it where the renderer batches copies from
+  // one texture: the accelerated ones).
+  PictureCache(SDL_Renderer& renderer, const SymbolLibrary& library, bool useAtlas);
 
   // Output pixels per stage unit; a change drops every raster (they were made for another size).
   void setOutputScale(double scale);
@@ -78,6 +81,7 @@ class PictureCache {
   double scale_ = 1;
   int maxTexture_;
   TextureAtlas atlas_;
+  bool useAtlas_;
   std::optional<std::uint64_t> lastAtlasClear_;
   std::map<Key, Entry> entries_;
   std::set<int> failed_;

@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/render/gl_driver.h"
+#include "platform/backends/sdl/render/renderer_kind.h"
 
 #include <string_view>
 
@@ -9,6 +9,11 @@ constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 using GetString = const unsigned char* (*)(unsigned);
 
 }  // namespace
+
+bool isSoftwareRenderer(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 std::string openGlDriverName(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};

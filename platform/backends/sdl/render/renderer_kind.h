@@ -1,11 +1,15 @@
 #pragma once
-// Which OpenGL driver an accelerated renderer draws with. Mesa's llvmpipe and softpipe draw on
-// the processor: "accelerated" in name only, and costlier there than SDL's own software renderer.
+// What kind of renderer draws: SDL's software one, or an accelerated one and then with which
+// OpenGL driver. Mesa's llvmpipe and softpipe draw on the processor: "accelerated" in name only,
+// and costlier there than SDL's own software renderer.
 #include <SDL.h>
 
 #include <string>
 
 namespace vantor::sdl {
+
+// SDL's own software renderer (it draws into a surface; batching buys it nothing).
+bool isSoftwareRenderer(SDL_Renderer& renderer);
 
 // The driver's name (e.g. "llvmpipe (LLVM 15.0.6, 256 bits)"); empty when the renderer does not
 // draw with OpenGL.

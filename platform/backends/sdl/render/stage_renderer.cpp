@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/backends/sdl/render/renderer_kind.h"
 #include "platform/core/log.h"
 
 namespace vantor::sdl {
@@ -53,19 +54,17 @@ SDL_Rect textPlace(const DrawItem& item, const CachedTexture& text, const PixelR
   return {x, box.y + gutterY, width, text.height};
 }
 
-bool isSoftware(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer& renderer, const SymbolLibrary& library)
+    : StageRenderer(renderer, library, !isSoftwareRenderer(renderer)) {}
+
+StageRenderer::StageRenderer(SDL_Renderer& renderer, const SymbolLibrary& library, bool useAtlas)
     : renderer_(renderer),
       library_(library),
-      pictures_(renderer, library),
+      pictures_(renderer, library, useAtlas),
       texts_(renderer, library),
-      software_(isSoftware(renderer)) {
+      software_(isSoftwareRenderer(renderer)) {
   if (!ttf_.ok()) log::warn(std::string("the font renderer does not start: ") + TTF_GetError());
 }
 

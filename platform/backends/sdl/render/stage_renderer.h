@@ -16,6 +16,10 @@ class StageRenderer {
  public:
   // The renderer must outlive this object (it owns the textures made with it).
   StageRenderer(SDL_Renderer& renderer, const SymbolLibrary& library);
+  // The same, saying whether pictures share atlas pages. By default only an accelerated renderer
+  // uses them: the software renderer copies one picture at a time whatever texture it comes
+  // from, and the pages would only cost it memory.
+  StageRenderer(SDL_Renderer& renderer, const SymbolLibrary& library, bool useAtlas);
 
   // Clears the output and draws the list; does not present. Returns the items drawn.
   int draw(const DisplayList& list, int outputWidth, int outputHeight);

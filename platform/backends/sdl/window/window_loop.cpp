@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/backends/sdl/render/gl_driver.h"
+#include "platform/backends/sdl/render/renderer_kind.h"
 #include "platform/backends/sdl/render/sdl_handles.h"
 #include "platform/backends/sdl/render/stage_renderer.h"
 #include "platform/backends/sdl/window/input_mapping.h"
