@@ -211,8 +211,13 @@ export async function gameFlow(t) {
     expect(share > 0.05 && cont.bright > noGame.bright,
       `the continue button looks as before (${(share * 100).toFixed(0)}% changed, bright ${cont.bright.toFixed(3)} vs ${noGame.bright.toFixed(3)})`);
 
-    // Continue: back into the saved room.
+    // Continue: back into the room the game was saved in, room 1.
     await tap(at.load);
-    await until(page, () => /^a[1-4]$/.test(window.vantorState.levelLabel), null, 'a room after continue');
+    await until(page, () => window.vantorState.levelLabel === 'a1', null, 'room 1 ("a1") after continue');
+    await unlocked('room 1 after continue');
+    await settle();
+    const room = await shot('game-9-level1-continued');
+    const share2 = changed(region(again, whole, toPage), region(room, whole, toPage));
+    expect(share2 > 0.3, `the room is not drawn after continue: only ${(share2 * 100).toFixed(0)}% of the screen changed`);
   });
 }

@@ -61,6 +61,7 @@ try {
 for (const f of ['index.html', 'vantor.js', 'vantor.wasm', 'vantor.data']) {
   if (!fs.existsSync(path.join(outDir, f))) {
     console.error(`${path.join(outDir, f)} is missing: run scripts/web/build.sh first`);
+    console.log('web: 0 passed, 1 failed');
     process.exit(1);
   }
 }
