@@ -4,7 +4,8 @@
 #   scripts/web/test.sh [--game] [--no-build]
 #
 #   (default)   the stand-in of web/standin and its full checks
-#   --game      the game (app/web), with the checks that hold for any program on the page
+#   --game      the game (app/web): the checks that hold for any program on the page, then the
+#               game played by taps (web/tests/game_flow.mjs)
 #
 # Prints "skipped: ..." and exits 0 when emcc or chromium is absent (neither is installed by
 # this script; scripts/web/build-deps.sh installs emscripten, apt-get install chromium the
