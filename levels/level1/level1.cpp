@@ -15,7 +15,6 @@ using level1::ContentForm;
 struct InnerOf {
   Level& level;
   int hotspot;  // 0 for a window's content
-  int window;
   std::string tapHandler;
 
   patterns::Inner operator()(const patterns::Drop& p) const { return p; }
@@ -42,23 +41,19 @@ struct InnerOf {
     });
   }
 
-  patterns::Inner operator()(const level1::OwnScripts&) const {
-    return patterns::CustomScripts(
-        [&level = level, hotspot = hotspot, window = window](const ClipPtr& content) {
-          if (hotspot == 1) return level1::lightSwitchScripts(level, content);
-          if (hotspot == 16) return level1::hotspot16Scripts(level, content);
-          if (window == 7) return level1::window7Scripts(level, content);
-          return LabelScripts{};
-        });
+  patterns::Inner operator()(const level1::OwnScripts& own) const {
+    return patterns::CustomScripts([&level = level, scripts = own.scripts](const ClipPtr& content) {
+      return scripts ? scripts(level, content) : LabelScripts{};
+    });
   }
 };
 
 patterns::Inner innerOf(Level& level, int hotspot, const ContentForm& form) {
-  return std::visit(InnerOf{level, hotspot, 0, numbered("Z_", hotspot, "_CLIP_CLICK")}, form);
+  return std::visit(InnerOf{level, hotspot, numbered("Z_", hotspot, "_CLIP_CLICK")}, form);
 }
 
 patterns::Inner contentOf(Level& level, int window, const ContentForm& form) {
-  return std::visit(InnerOf{level, 0, window, numbered("Z_IN_", window, "_CLIP_CLICK")}, form);
+  return std::visit(InnerOf{level, 0, numbered("Z_IN_", window, "_CLIP_CLICK")}, form);
 }
 
 }  // namespace

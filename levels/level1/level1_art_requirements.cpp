@@ -62,16 +62,12 @@ struct ContentNeeds {
     addPuzzleRequirements(req, hotspot, clip);
     if (p.after) chainNeeds(req, clip, *p.after);
   }
-  void operator()(const OwnScripts&) const {
-    if (hotspot == 1) req.child(clip, "clickmc", {"a1"}).child(clip, "clickmc1", {"a3"});
-    if (hotspot == 16) req.child(clip, "clickmc", {"p"});
-    if (window == 7) {
-      for (int k = 1; k <= 4; ++k) {
-        req.child(clip, numbered("mc", k), {"a1"});
+  void operator()(const OwnScripts& own) const {
+    for (const auto& [name, label] : own.children) req.child(clip, name, {label});
+    // Window 7's parts open through labels of their own.
+    if (window == 7)
+      for (int k = 1; k <= 4; ++k)
         req.labels(clip + "@a1/" + numbered("mc", k), {"a1", "a2", "a3"});
-      }
-      itemsOn(req, clip, "a2", {34});
-    }
   }
 };
 

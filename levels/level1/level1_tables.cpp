@@ -1,6 +1,7 @@
 #include "levels/level1/level1_tables.h"
 
 #include "levels/level1/level1_data.h"
+#include "levels/level1/level1_own_scripts.h"
 #include "levels/level1/level1_puzzles.h"
 
 namespace vantor::level1 {
@@ -73,7 +74,10 @@ const std::vector<HotspotRow>& hotspotRows() {
   // and Z_n_CLIP_CLICK (then Z_n_CLIP_CLICK1) is the tap handler of its clickmc.
   static const std::vector<HotspotRow> rows{
       // ---- room "a1", Clip1
-      {1, room({{"a3", flag(1)}}), OwnScripts{{"a1", "a2", "a3", "a4"}}},  // the light switch
+      // The light switch: a tap on clickmc turns it one way, on clickmc1 the other.
+      {1, room({{"a3", flag(1)}}),
+       OwnScripts{
+           {"a1", "a2", "a3", "a4"}, lightSwitchScripts, {{"clickmc", "a1"}, {"clickmc1", "a3"}}}},
       {2, onlyFirst(), seen(2)},  // its DarkMc follows flag 4 (level1_own_scripts.cpp)
       {3, room({{"a3", flag(6)}}, {1, 41}), puzzle()},
       {4, room({{"a3", flag(7)}, {"a4", flag(13)}}, {2}), thenItem(7, {2})},
@@ -92,8 +96,9 @@ const std::vector<HotspotRow>& hotspotRows() {
        chain({W::item(19), W::tap(70), W::tap(72)})},
       {14, room({{"a3", flag(20)}}, {8}), puzzle()},
       {15, room({{"a3", flag(21)}}, {9}), tap(21, {9})},
+      // Item 14, then a tap on the face "p" into a sub-view, where item 22 is used.
       {16, room({{"a3", flag(23)}, {"a4", flag(22)}}),
-       OwnScripts{{"a1", "a2", "p", "a3", "a4", "a5"}}},
+       OwnScripts{{"a1", "a2", "p", "a3", "a4", "a5"}, hotspot16Scripts, {{"clickmc", "p"}}}},
       {17, room({{"a3", flag(24)}}, {10}), drop(24, {10})},
       {18, room({{"a3", flag(25)}}, {11, 12}), puzzle()},
       // ---- room "a3", Clip3
@@ -135,7 +140,11 @@ const std::vector<WindowRow>& windowRows() {
       {4, chain({W::tap(51), W::item(52)}, {32})},
       {5, drop(53)},  // the clue of hotspot 18's dial
       {6, tap(54, {33})},
-      {7, OwnScripts{{"a1", "a2"}}},  // four parts to open (level1_windows.cpp)
+      // Four parts to open in any order (level1_windows.cpp).
+      {7,
+       OwnScripts{{"a1", "a2"},
+                  window7Scripts,
+                  {{"mc1", "a1"}, {"mc2", "a1"}, {"mc3", "a1"}, {"mc4", "a1"}, {"obj34_0", "a2"}}}},
       {8, drop(55, {38})},
       {9, chain({W::item(56), W::item(57)})},  // the clue of hotspot 3's dials
   };

@@ -16,9 +16,12 @@ struct Puzzle {
   std::optional<StepChain> after;
 };
 
-// A close-up or window whose scripts the level writes out by hand, with its labels in order.
+// A close-up or window whose scripts the level writes out by hand (level1_own_scripts.h): its
+// labels in order, and the children its scripts look for, each on the label where they do.
 struct OwnScripts {
   std::vector<std::string> labels;
+  LabelScripts (*scripts)(Level& level, const ClipPtr& content) = nullptr;
+  std::vector<std::pair<std::string, std::string>> children;
 };
 
 using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops,

@@ -269,6 +269,24 @@ TEST_F(Level1Rules, TheThreeWaysOpenAsTheirCloseUpsCloseThemselves) {
   }
 }
 
+TEST_F(Level1Rules, Hotspot16SubViewStepsBackToItsFaceBeforeTheZoomViewCloses) {
+  enterRoom(g, 2);
+  give(g, 14);
+  g.openHotspot(16);
+  g.dragOnto(14, g.inner(16));
+  EXPECT_EQ(g.flag(22), 1);
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(g.inner(16)->currentLabel(), "p");
+  g.tap(g.inner(16)->child("clickmc"));
+  EXPECT_EQ(g.inner(16)->currentLabel(), "a3");
+  g.down();
+  EXPECT_EQ(g.level().GME_TOPCOUNT, 16);
+  EXPECT_EQ(g.inner(16)->currentLabel(), "p");
+  g.down();
+  EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+  EXPECT_EQ(g.hotspot(16)->currentLabel(), "a4");
+}
+
 // Window 7's check comes 500 ms after the fourth part's tap. A save in between keeps all four
 // part flags but not the window's own; the continued game still opens the window.
 TEST(Level1Mend, Window7SavedBeforeItsCheckOpensWhenShownAgain) {
