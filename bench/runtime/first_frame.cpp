@@ -31,12 +31,12 @@ double peakResidentMb() {
 
 int startupChild(int argc, char** argv) {
   std::string artDir, font;
-  bool sample = false, software = false;
+  bool sample = false, forceOpenGl = false;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--art" && i + 1 < argc) artDir = argv[++i];
     if (arg == "--sample") sample = true;
-    if (arg == "--software") software = true;
+    if (arg == "--opengl") forceOpenGl = true;
   }
   // The game's first screen: the main timeline on its first frame.
   std::optional<ScreenArt> art;
@@ -49,9 +49,7 @@ int startupChild(int argc, char** argv) {
   LiveScreen screen(*art);
   LifecycleSystem system(false);
   WindowOptions options;
-  options.software = software;
-  options.vsync = false;
-  options.acceptEmulatedOpenGl = true;  // measure OpenGL even where it is only emulated
+  options.acceptEmulatedOpenGl = forceOpenGl;
   auto window = WindowLoop::open(screen.player(), system, options);
   if (!window) return 1;
   while (window->framesDrawn() == 0)
@@ -69,12 +67,12 @@ int startupChild(int argc, char** argv) {
 }
 
 std::optional<StartupRun> measureStartup(const std::string& self, const std::string& artDir,
-                                         bool sample, bool software) {
+                                         bool sample, bool forceOpenGl) {
   std::vector<std::string> argv{self, "--startup-child", "--art", artDir};
   if (sample) argv.push_back("--sample");
-  if (software) argv.push_back("--software");
+  if (forceOpenGl) argv.push_back("--opengl");
   std::map<std::string, std::string> env;
-  if (!std::getenv("SDL_VIDEODRIVER")) env["SDL_VIDEODRIVER"] = software ? "dummy" : "offscreen";
+  if (!std::getenv("SDL_VIDEODRIVER")) env["SDL_VIDEODRIVER"] = "offscreen";
 
   using Clock = std::chrono::steady_clock;
   std::optional<Clock::time_point> shown;

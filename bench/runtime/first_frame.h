@@ -13,9 +13,10 @@ struct StartupRun {
   std::string renderer;
 };
 
-// Starts `self` (this benchmark) in child mode and measures it.
+// Starts `self` (this benchmark) in child mode and measures it: with the renderer the game
+// chooses here, or with OpenGL even where it is only emulated.
 std::optional<StartupRun> measureStartup(const std::string& self, const std::string& artDir,
-                                         bool sample, bool software);
+                                         bool sample, bool forceOpenGl);
 
 // The child's side: called with the arguments after "--startup-child". Returns the exit status.
 int startupChild(int argc, char** argv);

@@ -239,12 +239,12 @@ int runAll(int argc, char** argv) {
   std::map<std::string, StartupRun> startups;
   if (options.startup) {
     const std::string self = selfPath(argv[0]);
-    for (const bool software : {true, false}) {
+    for (const bool forceOpenGl : {false, true}) {
       for (const bool useSample : {false, true}) {
         if (!useSample && !shipped) continue;
-        const std::string key = std::string(software ? "software" : "accelerated") + "/" +
-                                (useSample ? sample.name : "shipped art");
-        if (auto run = measureStartup(self, options.artDir, useSample, software))
+        const std::string key = std::string(forceOpenGl ? "OpenGL forced" : "as the game chooses") +
+                                ", " + (useSample ? sample.name : "shipped art");
+        if (auto run = measureStartup(self, options.artDir, useSample, forceOpenGl))
           startups[key] = *run;
       }
     }

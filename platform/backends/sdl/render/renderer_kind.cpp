@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/render/renderer_kind.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace vantor::sdl {
@@ -32,6 +34,20 @@ bool isEmulatedOpenGl(const std::string& driverName) {
   for (const std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
     if (driverName.find(software) != std::string::npos) return true;
   return false;
+}
+
+bool mayHaveGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+      forced && *forced && *forced != '0')
+    return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return true;
+#endif
 }
 
 }  // namespace vantor::sdl

@@ -17,4 +17,9 @@ std::string openGlDriverName(SDL_Renderer& renderer);
 // Whether that driver only emulates a graphics card in software.
 bool isEmulatedOpenGl(const std::string& driverName);
 
+// False when the system plainly has no graphics card to draw with (a desktop Linux without a
+// DRM render node or NVIDIA device, or with software OpenGL asked for): OpenGL there could only
+// be emulated, and merely trying it loads a driver of some 60 MB. True wherever it cannot tell.
+bool mayHaveGraphicsCard();
+
 }  // namespace vantor::sdl

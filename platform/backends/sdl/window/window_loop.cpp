@@ -136,7 +136,11 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(window.get(), 200, 120);
-  if (!options.software) {
+  const bool tryAccelerated =
+      !options.software && (options.acceptEmulatedOpenGl || sdl::mayHaveGraphicsCard());
+  if (!options.software && !tryAccelerated)
+    log::info("no graphics card found; drawing in software");
+  if (tryAccelerated) {
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!renderer) {
