@@ -18,6 +18,51 @@ std::string StepChain::tapHandler(const std::string& base, int t) {
   return t == 0 ? base : base + std::to_string(t);
 }
 
+namespace {
+
+// One wait of a chain as its label script sees it.
+struct WaitStep {
+  Wait wait;
+  std::string next;       // where it goes once its flag is set
+  std::string animation;  // the label its event plays on from
+  std::string handler;    // the tap handler's name, for a tap
+  bool unlocks = false;
+};
+
+void waitScript(Level& level, const std::weak_ptr<Clip>& weak, const WaitStep& step) {
+  const ClipPtr clip = weak.lock();
+  if (!clip) return;
+  clip->stop();
+  if (level.flag(step.wait.flag) == 1) {
+    clip->gotoAndStop(step.next);
+    return;
+  }
+  if (step.unlocks) level.unlock();
+  // An item is recognised by the engine when it is dropped here; a tap needs a handler.
+  if (step.wait.kind != Wait::Kind::Tap) return;
+  patterns::armTap(level, clip, "clickmc", step.handler, [&level, weak, step] {
+    level.setFlag(step.wait.flag, 1);
+    if (const ClipPtr tapped = weak.lock()) tapped->gotoAndPlay(step.animation);
+  });
+}
+
+void openScript(Level& level, const std::weak_ptr<Clip>& weak, int hotspot,
+                const StepChain& chain) {
+  const ClipPtr clip = weak.lock();
+  if (!clip) return;
+  clip->stop();
+  if (chain.autoClose) {
+    Clip* hotspotClip = clip->parent();
+    patterns::startAutoClose(
+        level, hotspot, hotspotClip ? hotspotClip->shared_from_this() : nullptr, *chain.autoClose);
+    return;
+  }
+  level.unlock();
+  if (!chain.reveal.empty()) level.SINGLE_OBJECT_PROC_FUN(clip, chain.reveal);
+}
+
+}  // namespace
+
 LabelScripts chainScripts(Level& level, int hotspot, const ClipPtr& content, const StepChain& chain,
                           const std::string& tapHandler) {
   LabelScripts scripts;
@@ -25,48 +70,18 @@ LabelScripts chainScripts(Level& level, int hotspot, const ClipPtr& content, con
   int taps = 0;
   const int count = static_cast<int>(chain.waits.size());
   for (int i = 0; i < count; ++i) {
-    const Wait wait = chain.waits[static_cast<std::size_t>(i)];
-    const std::string next = i + 1 < count ? chain.waitLabel(i + 1) : chain.openLabel();
-    const std::string animation = chain.animationLabel(i);
-    const bool unlocks = i > 0 || chain.firstWaitUnlocks;
-    const std::string handler =
-        wait.kind == Wait::Kind::Tap ? StepChain::tapHandler(tapHandler, taps++) : std::string();
+    WaitStep step;
+    step.wait = chain.waits[static_cast<std::size_t>(i)];
+    step.next = i + 1 < count ? chain.waitLabel(i + 1) : chain.openLabel();
+    step.animation = chain.animationLabel(i);
+    if (step.wait.kind == Wait::Kind::Tap) step.handler = StepChain::tapHandler(tapHandler, taps++);
+    step.unlocks = i > 0 || chain.firstWaitUnlocks;
     scripts.emplace_back(chain.waitLabel(i),
-                         [&level, weak, wait, next, animation, unlocks, handler] {
-                           const ClipPtr clip = weak.lock();
-                           if (!clip) return;
-                           clip->stop();
-                           if (level.flag(wait.flag) == 1) {
-                             clip->gotoAndStop(next);
-                             return;
-                           }
-                           if (unlocks) level.unlock();
-                           // An item is recognised by the engine when it is dropped here; a tap
-                           // needs a handler.
-                           if (wait.kind != Wait::Kind::Tap) return;
-                           patterns::armTap(level, clip, "clickmc", handler,
-                                            [&level, weak, flag = wait.flag, animation] {
-                                              level.setFlag(flag, 1);
-                                              if (const ClipPtr tapped = weak.lock())
-                                                tapped->gotoAndPlay(animation);
-                                            });
-                         });
-    scripts.emplace_back(animation, [&level] { level.lock(); });
+                         [&level, weak, step] { waitScript(level, weak, step); });
+    scripts.emplace_back(chain.animationLabel(i), [&level] { level.lock(); });
   }
-  scripts.emplace_back(chain.openLabel(), [&level, weak, hotspot, chain] {
-    const ClipPtr clip = weak.lock();
-    if (!clip) return;
-    clip->stop();
-    if (chain.autoClose) {
-      Clip* hotspotClip = clip->parent();
-      patterns::startAutoClose(level, hotspot,
-                               hotspotClip ? hotspotClip->shared_from_this() : nullptr,
-                               *chain.autoClose);
-      return;
-    }
-    level.unlock();
-    if (!chain.reveal.empty()) level.SINGLE_OBJECT_PROC_FUN(clip, chain.reveal);
-  });
+  scripts.emplace_back(chain.openLabel(),
+                       [&level, weak, hotspot, chain] { openScript(level, weak, hotspot, chain); });
   return scripts;
 }
 
