@@ -1,0 +1,109 @@
+#include "levels/level3/level3.h"
+
+#include "engine/hotspot_patterns.h"
+#include "levels/level3/level3_data.h"
+#include "levels/level3/level3_own_scripts.h"
+#include "levels/level3/level3_puzzles.h"
+#include "levels/level3/level3_tables.h"
+
+namespace vantor {
+namespace {
+
+// The scripts of an inner clip that follows one of the level's forms.
+struct InnerOf {
+  Level& level;
+  int hotspot;
+
+  patterns::Inner operator()(const patterns::Drop& p) const { return p; }
+  patterns::Inner operator()(const patterns::DropAutoClose& p) const { return p; }
+  patterns::Inner operator()(const patterns::TwoDrops& p) const { return p; }
+  patterns::Inner operator()(const patterns::Tap& p) const { return p; }
+  patterns::Inner operator()(const patterns::View& p) const { return p; }
+
+  patterns::Inner operator()(const level3::Puzzle&) const {
+    return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
+      // The mechanic attaches the whole clip itself, the level's labels after it included.
+      level3::ScriptsAfterPuzzle after;
+      if (hotspot == 9) {
+        Clip* hotspotClip = inner->parent();
+        after.emplace_back(
+            "a4", level3::hotspot9OpenScript(
+                      level, hotspotClip ? hotspotClip->shared_from_this() : nullptr, inner));
+      }
+      level3::attachPuzzle(level, hotspot, inner, std::move(after));
+      return LabelScripts{};
+    });
+  }
+
+  patterns::Inner operator()(const level3::OwnScripts&) const {
+    return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
+      if (hotspot == 15) return level3::hotspot15Scripts(level, inner);
+      if (hotspot == 19) {
+        Clip* hotspotClip = inner->parent();
+        return level3::hotspot19Scripts(
+            level, hotspotClip ? hotspotClip->shared_from_this() : nullptr, inner);
+      }
+      return LabelScripts{};
+    });
+  }
+};
+
+// The pattern's room-state script "a1" of a hotspot, to be wrapped by the level's own.
+Script patternRoomState(Level& level, const ClipPtr& clip, const patterns::Hotspot& hotspot) {
+  for (auto& [label, script] : patterns::roomViewScripts(level, hotspot.number, clip, hotspot.room))
+    if (label == "a1") return script;
+  return {};
+}
+
+}  // namespace
+
+Level3::Level3(ClipPtr root, MainClass& main) : Level(level3::level3Data(), std::move(root), main) {
+  for (const level3::HotspotRow& row : level3::hotspotRows())
+    hotspots_.push_back({row.number, row.room, std::visit(InnerOf{*this, row.number}, row.inner)});
+}
+
+Level3::~Level3() = default;
+
+void Level3::setUpHotspot(int n, const ClipPtr& clip) {
+  if (n < 1 || n > static_cast<int>(hotspots_.size()) || !clip) return;
+  const patterns::Hotspot& hotspot = hotspots_[static_cast<std::size_t>(n - 1)];
+  if (n == 14) {  // Z_14_CLIP_FUN_1 opens hotspot 15
+    patterns::setUpHotspot(
+        *this, clip, hotspot,
+        {{"a1", level3::hotspot14RoomScript(*this, patternRoomState(*this, clip, hotspot))}});
+    return;
+  }
+  if (n == 19) {  // Z_19_CLIP_FUN_1 shows the slots or the door
+    patterns::setUpHotspot(
+        *this, clip, hotspot,
+        {{"a1", level3::hotspot19RoomScript(*this, clip, patternRoomState(*this, clip, hotspot))}});
+    return;
+  }
+  patterns::setUpHotspot(*this, clip, hotspot);
+}
+
+void Level3::setUpInRoomClip(const std::string& name, const ClipPtr& clip) {
+  if (name == "board" && clip) attachScripts(*clip, owner(), level3::boardScripts(*this, clip));
+}
+
+void Level3::setUpWindow(int w, const ClipPtr& content) {
+  const auto& rows = level3::windowRows();
+  if (w < 1 || w > static_cast<int>(rows.size()) || !content) return;
+  const level3::WindowRow& row = rows[static_cast<std::size_t>(w - 1)];
+  attachScripts(*content, owner(),
+                patterns::contentScripts(*this, 0, nullptr, content, row.content, row.tapHandler));
+}
+
+void Level3::onRoomEntry(int room) {
+  // Room "a1" opens its way out at the first entry after item 5 is used on hotspot 5.
+  if (room == 1 && flag(level3::kWayOutTrigger) == 1 && flag(level3::kWayOutOpened) == 0) {
+    setFlag(level3::kWayOutOpened, 1);
+    openWay(level3::kRoom1Frame, RightArrow);
+  }
+}
+
+std::unique_ptr<LevelObject> makeLevel3(ClipPtr root, MainClass& main) {
+  return Level::create<Level3>(std::move(root), main);
+}
+
+}  // namespace vantor

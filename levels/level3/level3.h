@@ -1,0 +1,39 @@
+#pragma once
+// Level 3: a chain of four rooms, 19 hotspots and an in-room board, 18 items, two inspection
+// windows and five puzzles; two hotspots start closed and the first room's way out opens on
+// entering it. The level ends at the exit door of hotspot 19 in the fourth room.
+#include <memory>
+#include <vector>
+
+#include "engine/level.h"
+#include "platform/art/requirements.h"
+
+namespace vantor {
+
+namespace patterns {
+struct Hotspot;
+}
+
+class Level3 final : public Level {
+ public:
+  Level3(ClipPtr root, MainClass& main);
+  ~Level3() override;
+
+ protected:
+  void setUpHotspot(int hotspot, const ClipPtr& clip) override;
+  void setUpInRoomClip(const std::string& name, const ClipPtr& clip) override;  // Board_FUN
+  void setUpWindow(int window, const ClipPtr& content) override;
+  void onRoomEntry(int room) override;
+
+ private:
+  // The hotspots as the engine's patterns run them, built once from the level's rows.
+  std::vector<patterns::Hotspot> hotspots_;
+};
+
+// The level factory's entry for level 3: the level object over its root clip, on its play page.
+std::unique_ptr<LevelObject> makeLevel3(ClipPtr root, MainClass& main);
+
+// What Level 3 requires of its art: the engine's needs for its data, and its scripts' own.
+art::Requirements level3ArtRequirements();
+
+}  // namespace vantor

@@ -1,0 +1,125 @@
+#include "levels/level3/level3_data.h"
+
+#include <array>
+#include <string_view>
+
+namespace vantor::level3 {
+namespace {
+
+// An item used on a hotspot's open close-up while its inner clip stands on `label`.
+struct ZoomUse {
+  int item;
+  int hotspot;
+  std::string_view label;
+  int flag;
+};
+constexpr std::array<ZoomUse, 13> kZoomUses{{
+    {1, 12, "a1", 19},
+    {2, 17, "a1", 27},
+    {3, 6, "a3", 9},  // the second step of hotspot 6, after item 10
+    {4, 15, "a1", 24},
+    {5, 5, "a1", 6},
+    {6, 18, "a1", 29},
+    {10, 6, "a1", 8},
+    {11, 11, "a1", 18},
+    {12, 3, "a1", 3},
+    {15, 4, "a1", 4},
+    {16, 4, "a3", 5},  // the second step of hotspot 4, after item 15
+    {17, 14, "a1", 21},
+    {18, 17, "a3", 28},  // the second step of hotspot 17, after item 2
+}};
+
+// An item put into its own slot "s_" + item of a close-up standing on "a1", the slot on "a1".
+struct SlotUse {
+  int item;
+  int hotspot;
+  int flag;
+};
+constexpr std::array<SlotUse, 2> kSlotUses{{{13, 19, 31}, {14, 19, 32}}};
+
+}  // namespace
+
+Numbered<DropRecord> OBJECT_PROC_ARR() {
+  // Items 7, 8 and 9 keep empty records: 7 is never offered, 8 and 9 open windows.
+  Numbered<DropRecord> records(kItems, DropRecord::none());
+  for (const ZoomUse& use : kZoomUses)
+    records[use.item] = DropRecord::zoomView(use.flag, use.hotspot, std::string(use.label));
+  for (const SlotUse& use : kSlotUses)
+    records[use.item] = DropRecord::subClip(use.flag, use.hotspot, "a1", "a1");
+  return records;
+}
+
+Numbered<int> GME_IN_WIN_ARR() {
+  return {9, 8};
+}
+
+Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR() {
+  using R = ReleaseCondition;
+  // Item 9 holds the clue of hotspot 9's keys and leaves when they use it up; item 8 holds
+  // item 18 and leaves once that is taken.
+  return {{R::never()}, {R::itemTaken(18)}};
+}
+
+Numbered<Rule> completionRules() {
+  using C = Condition;
+  const auto flag = C::flag;
+  const auto taken = C::itemTaken;
+  // A spot that only holds a clue completes when the puzzle needing the clue is solved; a spot
+  // giving two items, once both are taken.
+  return {
+      {taken(1)},              // 1
+      {taken(2)},              // 2
+      {taken(3)},              // 3
+      {taken(4)},              // 4
+      {flag(6)},               // 5
+      {flag(20)},              // 6: with hotspot 13's wheels
+      {taken(5), taken(17)},   // 7
+      {taken(6)},              // 8
+      {flag(14)},              // 9
+      {flag(26)},              // 10: with hotspot 16's wheels
+      {flag(1)},               // 11: with hotspot 1's tiles
+      {flag(11)},              // 12: with hotspot 8's wheels
+      {taken(9)},              // 13
+      {flag(21)},              // 14
+      {taken(10)},             // 15
+      {taken(11)},             // 16
+      {taken(12)},             // 17
+      {taken(13), taken(14)},  // 18
+      {flag(33)},              // 19
+  };
+}
+
+LevelData level3Data() {
+  LevelData d;
+  d.levelNumber = 3;
+  d.storeName = "Vantor03";
+  d.rootClipName = "MainGameMc3";
+  d.rootSymbol = "MainGameMc3.Root";
+  d.itemCount = kItems;
+  d.flagCount = kFlags;
+  d.hotspotCount = kHotspots;
+  // A chain "a1" to "a4"; room "a1" starts with no way out (its right arrow opens on entry, see
+  // kWayOutTrigger). Its loose items are laid out before the hotspots' set-up routines run.
+  // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
+  // out before the hotspots' set-up, where the right and left arrows lead, whether each shows.
+  d.rooms[0] = {1, 8, {}, {15}, true, "a2", "", false, false};
+  d.rooms[1] = {9, 11, {"board"}, {8, 16}, true, "a3", "a1", true, true};
+  d.rooms[2] = {12, 15, {}, {}, true, "a4", "a2", true, true};
+  d.rooms[3] = {16, 19, {}, {}, true, "", "a3", false, true};
+  d.startComplete = {kClueHotspot, kLateHotspot};
+  d.completionRules = completionRules();
+  d.dropRecords = OBJECT_PROC_ARR();
+  d.windowItems = GME_IN_WIN_ARR();
+  d.releaseRules = GME_IN_WIN_OBJ_ARR();
+  // Hotspot 19 in Clip4: its room child m19_2 shows the door on "a2" once flag 34 is set; the
+  // door's scripts (Z_19_CLIP_door_FUN_1 to _4) set flag 35 as it starts to open.
+  d.exitDoor = {.room = 4,
+                .hotspot = 19,
+                .roomChild = "m19_2",
+                .doorLabel = "a2",
+                .triggerFlag = 34,
+                .openedFlag = 35};
+  return d;
+}
+
+}  // namespace vantor::level3

@@ -1,0 +1,29 @@
+#pragma once
+// Level 3's five puzzles plugged into their close-ups: tiles on hotspot 1, keys on hotspot 9 and
+// number wheels on hotspots 8, 13 and 16. Hotspot 9's open state is the level's own (its
+// auto-close); the others' open states are the mechanics'.
+//
+// This side of the level sees the mechanics only; the hotspot patterns stay on the other side.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/art/requirements.h"
+#include "platform/display/clip.h"
+#include "puzzles/puzzle_host.h"
+
+namespace vantor::level3 {
+
+// Label scripts by label, in the order the level gives them.
+using ScriptsAfterPuzzle = std::vector<std::pair<std::string, Script>>;
+
+bool hasPuzzle(int hotspot);
+
+// Attaches hotspot n's puzzle to its inner clip, with `after` for the labels the level writes.
+void attachPuzzle(PuzzleHost& host, int hotspot, const ClipPtr& inner, ScriptsAfterPuzzle after);
+
+// What hotspot n's puzzle needs of its inner clip at `innerPath`: the tap area of the closed
+// face, the pieces with their frames on the puzzle face, and the item its open state lays out.
+void addPuzzleRequirements(art::Requirements& req, int hotspot, const std::string& innerPath);
+
+}  // namespace vantor::level3

@@ -1,0 +1,116 @@
+#include "levels/level3/level3_tables.h"
+
+namespace vantor::level3 {
+namespace {
+
+using namespace patterns;
+
+Condition flag(int k) {
+  return Condition::flag(k);
+}
+
+// ---- room views
+// The room child shows the first label whose flag is set, "a1" otherwise; the pictures of the
+// items the hotspot gives hide once taken.
+RoomChildState child(std::vector<StateLabel> states, std::vector<int> pictures = {}) {
+  return {std::move(states), "a1", std::move(pictures)};
+}
+// No room child: the hotspot clip only stops on "a1".
+RoomState bare() {
+  return {};
+}
+// The exit: the room child shows the door once the level's door trigger flag is set.
+RoomChildState exitDoor() {
+  return {{}, "a1", {}, true};
+}
+
+// ---- close-ups and window contents
+Drop drop(int flag, std::vector<int> reveal = {}) {
+  return {flag, std::move(reveal)};
+}
+DropAutoClose dropClosing(int flag, int closeFlag) {
+  return {flag, {closeFlag}};
+}
+TwoDrops twoDrops(int first, int second, std::vector<int> reveal = {}) {
+  return {first, second, std::move(reveal)};
+}
+Tap tap(int flag, std::vector<int> reveal = {}) {
+  return {flag, std::move(reveal)};
+}
+View seen(int flag) {
+  return {flag, {}};
+}
+Puzzle puzzle() {
+  return {};
+}
+
+}  // namespace
+
+const std::vector<HotspotRow>& hotspotRows() {
+  // Row n is the set-up routine of hotspot n (Z_1_FUN to Z_19_FUN); its label scripts are
+  // Z_n_CLIP_FUN_1 and _2 for the clip, Z_n_CLIP_SUB_FUN_1... for the inner clip "m" + n + "_1",
+  // and Z_n_CLIP_CLICK is the tap handler of its clickmc.
+  static const std::vector<HotspotRow> rows{
+      // ---- room "a1", Clip1
+      {1, child({{"a2", flag(1)}}, {1}), puzzle()},  // tiles, gated by flag 18
+      {2, child({{"a2", flag(2)}}, {2}), tap(2, {2})},
+      {3, child({{"a2", flag(3)}}, {3}), drop(3, {3})},
+      {4, child({{"a3", flag(5)}, {"a2", flag(4)}}, {4}), twoDrops(4, 5, {4})},
+      // Flag 6 opens room "a1"'s way out at the room entry that the auto-close brings.
+      {5, child({{"a2", flag(6)}}), dropClosing(6, 7)},
+      {6, child({{"a3", flag(9)}, {"a2", flag(8)}}), twoDrops(8, 9)},
+      {7, child({{"a2", flag(10)}}, {5, 17}), tap(10, {5, 17})},
+      {8, child({{"a2", flag(11)}}, {6}), puzzle()},  // wheels, gated by flag 19
+      // ---- room "a2", Clip2 (and the board)
+      {9, bare(), puzzle()},   // keys, gated by flag 36; closes itself (flag 14)
+      {10, bare(), seen(17)},  // starts closed; the board opens it
+      {11, child({{"a2", flag(18)}}), drop(18)},
+      // ---- room "a3", Clip3
+      {12, child({{"a2", flag(19)}}), drop(19)},
+      {13, child({{"a2", flag(20)}}, {9}), puzzle()},  // wheels, gated by flag 9
+      // Its room state also opens hotspot 15 once the auto-close has run (level3_own_scripts).
+      {14, child({{"a2", flag(21)}}), dropClosing(21, 22)},
+      // Starts closed; item 4 on "a1", then a tap on "a3" (level3_own_scripts).
+      {15, child({{"a3", flag(25)}, {"a2", flag(24)}}, {10}),
+       OwnScripts{{"a1", "a2", "a3", "a4", "a5"}}},
+      // ---- room "a4", Clip4
+      {16, child({{"a2", flag(26)}}, {11}), puzzle()},  // wheels, gated by flag 17
+      {17, child({{"a3", flag(28)}, {"a2", flag(27)}}, {12}), twoDrops(27, 28, {12})},
+      {18, child({{"a2", flag(29)}}, {13, 14}), drop(29, {13, 14})},
+      // Items 13 and 14 into their slots, then the exit door (level3_exit.cpp).
+      {19, exitDoor(), OwnScripts{{"a1", "a2", "a3"}}},
+  };
+  return rows;
+}
+
+const std::vector<WindowRow>& windowRows() {
+  // Row w holds the content scripts IN_WIN_w_FUN_1 to _3 of "in_" + w, which the window's label
+  // script IN_WIN_w_FUN attaches.
+  static const std::vector<WindowRow> rows{
+      {1, tap(36), "Z_IN_WIN_CLIP_in_1_CLICK"},        // the clue of hotspot 9's keys
+      {2, tap(37, {18}), "Z_IN_WIN_CLIP_in_2_CLICK"},  // item 8 holds item 18
+  };
+  return rows;
+}
+
+std::vector<std::string> contentLabels(const ContentForm& form) {
+  struct Labels {
+    std::vector<std::string> operator()(const Drop&) const { return {"a1", "a2", "a3"}; }
+    std::vector<std::string> operator()(const DropAutoClose&) const { return {"a1", "a2", "a3"}; }
+    std::vector<std::string> operator()(const TwoDrops&) const {
+      return {"a1", "a2", "a3", "a4", "a5"};
+    }
+    std::vector<std::string> operator()(const Tap&) const { return {"a1", "a2", "a3"}; }
+    std::vector<std::string> operator()(const View&) const { return {"a1"}; }
+    // Closed face, puzzle face, opening, open state.
+    std::vector<std::string> operator()(const Puzzle&) const { return {"a1", "a2", "a3", "a4"}; }
+    std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }
+  };
+  return std::visit(Labels{}, form);
+}
+
+std::string picturesLabel(const patterns::RoomChildState& state) {
+  return state.states.empty() ? state.otherwise : state.states.front().label;
+}
+
+}  // namespace vantor::level3

@@ -1,0 +1,48 @@
+#pragma once
+// What every hotspot and window of Level 3 does, as one row each: the hotspot's room view (the
+// room child "m" + n + "_2" and the label it shows by the flags), and the form that its close-up
+// (or the window's content) follows with its flags and items. The scripts and the level's
+// requirements on the art are both built from these rows.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/hotspot_patterns.h"
+
+namespace vantor::level3 {
+
+// A close-up holding one of the level's puzzles (level3_puzzles.h).
+struct Puzzle {};
+
+// A close-up whose scripts the level writes out by hand, with its labels in order.
+struct OwnScripts {
+  std::vector<std::string> labels;
+};
+
+using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops,
+                                 patterns::Tap, patterns::View, Puzzle, OwnScripts>;
+
+struct HotspotRow {
+  int number = 0;
+  patterns::RoomView room;
+  ContentForm inner;
+};
+
+struct WindowRow {
+  int number = 0;
+  patterns::Tap content;
+  std::string tapHandler;  // the handler of its clickmc
+};
+
+// Hotspots 1 to 19 and windows 1 and 2, in number order.
+const std::vector<HotspotRow>& hotspotRows();
+const std::vector<WindowRow>& windowRows();
+
+// The labels of a content clip that follows `form`, in timeline order.
+std::vector<std::string> contentLabels(const ContentForm& form);
+
+// The label of a room child on which the pictures of the hotspot's items stand: the state of its
+// last event, which its row names first.
+std::string picturesLabel(const patterns::RoomChildState& state);
+
+}  // namespace vantor::level3
