@@ -52,12 +52,26 @@ function growBox(b, o) {
 // The box of one drawing primitive (strokes not counted).
 function primitiveBox(p) {
   const b = empty();
-  if (p.rect) grow(b, p.rect[0], p.rect[1]), grow(b, p.rect[0] + p.rect[2], p.rect[1] + p.rect[3]);
-  if (p.ellipse) grow(b, p.ellipse[0] - p.ellipse[2], p.ellipse[1] - p.ellipse[3]), grow(b, p.ellipse[0] + p.ellipse[2], p.ellipse[1] + p.ellipse[3]);
-  if (p.circle) grow(b, p.circle[0] - p.circle[2], p.circle[1] - p.circle[2]), grow(b, p.circle[0] + p.circle[2], p.circle[1] + p.circle[2]);
-  if (p.line) grow(b, p.line[0], p.line[1]), grow(b, p.line[2], p.line[3]);
+  const corners = (x0, y0, x1, y1) => {
+    grow(b, x0, y0);
+    grow(b, x1, y1);
+  };
+  if (p.rect) corners(p.rect[0], p.rect[1], p.rect[0] + p.rect[2], p.rect[1] + p.rect[3]);
+  if (p.ellipse) {
+    const [cx, cy, rx, ry] = p.ellipse;
+    corners(cx - rx, cy - ry, cx + rx, cy + ry);
+  }
+  if (p.circle) {
+    const [cx, cy, r] = p.circle;
+    corners(cx - r, cy - r, cx + r, cy + r);
+  }
+  if (p.line) corners(...p.line);
   if (p.polygon) for (const [x, y] of p.polygon) grow(b, x, y);
-  if (typeof p.text === 'string') grow(b, p.x || 0, p.y || 0), grow(b, (p.x || 0) + (p.w || 0), (p.y || 0) + (p.h || 0));
+  if (typeof p.text === 'string') {
+    const x = p.x || 0;
+    const y = p.y || 0;
+    corners(x, y, x + (p.w || 0), y + (p.h || 0));
+  }
   if (typeof p.path === 'string') {
     // Good enough for a box: the coordinate pairs of the path data (arcs' radii included).
     const nums = (p.path.match(/-?\d*\.?\d+(?:e-?\d+)?/gi) || []).map(Number);
@@ -135,7 +149,10 @@ export function loadArt(artDir) {
     if (d.draw) for (const p of d.draw) growBox(b, primitiveBox(p));
     if (d.shape) growBox(b, primitiveBox(d.shape));
     if (d.svg) growBox(b, svgBox(d.svg, file));
-    if (d.text && typeof d.text === 'object') grow(b, 0, 0), grow(b, d.text.w || 0, d.text.h || 0);
+    if (d.text && typeof d.text === 'object') {
+      grow(b, 0, 0);
+      grow(b, d.text.w || 0, d.text.h || 0);
+    }
     return b;
   }
 
