@@ -1,0 +1,24 @@
+#pragma once
+// Level 3's art for the tests: the real art when it holds Level 3's root clip, otherwise a
+// stand-in drawn from boxes, written here from the level's own text rather than from its code:
+// every hotspot with its room child, close-up and window with their labels, tap areas, drop
+// areas, world clips, slots and puzzle pieces, and the board, laid out so that a finger can
+// reach each of them.
+#include <string>
+
+#include "platform/display/symbol.h"
+
+namespace vantor::level3test {
+
+struct Level3Art {
+  SymbolLibrary library;
+  bool real = false;  // the game's art folder, not the stand-in
+  std::string note;   // why the stand-in is used
+};
+
+Level3Art level3Art();
+
+// The stand-in alone, over the shell art and the shared level root template.
+SymbolLibrary standInArt();
+
+}  // namespace vantor::level3test
