@@ -77,6 +77,7 @@ struct WindowLoop::Impl {
   void handleWindowEvent(const SDL_WindowEvent& event);
   void activate();
   void deactivate();
+  void close();
   void drawIfChanged();
   void updateCursor();
   void afterEvent() {
@@ -183,6 +184,13 @@ void WindowLoop::Impl::deactivate() {
   system.deactivate();
 }
 
+// Closing the window is what the phone does when it ends the application: it goes to the
+// background first (the game saves there), then it is gone.
+void WindowLoop::Impl::close() {
+  deactivate();
+  closed = true;
+}
+
 void WindowLoop::Impl::handleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -208,7 +216,7 @@ void WindowLoop::Impl::handleWindowEvent(const SDL_WindowEvent& event) {
       redraw = true;
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      closed = true;
+      close();
       break;
     default:
       break;
@@ -226,7 +234,8 @@ void WindowLoop::Impl::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-      closed = true;
+      close();
+      afterEvent();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       deactivate();
@@ -245,7 +254,7 @@ void WindowLoop::Impl::handle(const SDL_Event& event) {
       if (const auto key = sdl::phoneKeyFor(event.key.keysym.sym)) {
         const KeyEvent result = system.key(*key);
         // On the phone an unhandled back key leaves the application.
-        if (*key == Key::Back && !result.defaultPrevented) closed = true;
+        if (*key == Key::Back && !result.defaultPrevented) close();
         afterEvent();
       }
       break;

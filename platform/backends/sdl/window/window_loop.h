@@ -8,8 +8,9 @@
 //
 // Each step pumps the window's events (pointer and touch to the stage, keys and focus to the
 // system), moves the game clock by the real time elapsed, and draws only when the screen
-// changed. Between steps the desktop driver sleeps until the next event, frame or timer, so an
-// idle screen costs next to no processor time.
+// changed. Closing the window (or an unhandled back key) deactivates the game first, as a phone
+// sends an application to the background before it ends it. Between steps the desktop driver sleeps
+// until the next event, frame or timer, so an idle screen costs next to no processor time.
 #include <cstdint>
 #include <functional>
 #include <memory>
