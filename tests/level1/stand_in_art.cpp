@@ -339,7 +339,9 @@ SymbolLibrary standInArt() {
   return loaded.ok() ? std::move(*loaded.library) : SymbolLibrary{};
 }
 
-Level1Art level1Art() {
+namespace {
+
+Level1Art loadLevel1Art() {
   art::LoadResult real = art::loadArt(fs::path(VANTOR_ART_DIR));
   if (!real.ok())
     return {standInArt(), false, "the game's art does not load: " + real.errors.front()};
@@ -354,6 +356,14 @@ Level1Art level1Art() {
     library.symbols["Level1Root"] = std::move(alias);
   }
   return {std::move(library), true, {}};
+}
+
+}  // namespace
+
+Level1Art level1Art() {
+  // Loaded once for all the tests of a run; each game gets its own copy.
+  static const Level1Art loaded = loadLevel1Art();
+  return loaded;
 }
 
 }  // namespace vantor::level1test
