@@ -306,7 +306,9 @@ def hs34():
             return out
         syms["L1.m34.Key%d" % k] = {"frames": 2, "children": [D(face(False), frame=1),
                                                                D(face(True), frame=2)]}
-    tl = Timeline([("a1", 1), ("a2", 16), ("a3", 1)])
+    # The drawer springs out quickly: the keys' last response lets go of the input lock while
+    # this plays, so the drawer is open by then.
+    tl = Timeline([("a1", 1), ("a2", 8), ("a3", 1)])
     x, y, w, h, s = 150, 50, 400, 350, 3
     ch = [D(closeup_bg(R, table=385)), D(signal_box(x, y, w, h, s, buttons=False)[:-2])]
     ch += on(tl.span("a1"), D(signal_box(x, y, w, h, s, buttons=False)[-2:]),
@@ -324,7 +326,7 @@ def hs34():
              rect(-dw * 0.1, -dh * 0.1, dw * 0.2, dh * 0.2, BRASS, r=6)]
     ch += on([a2, tl.f("a3")], D(front, x=dx + dw / 2, y=dy + dh / 2,
                                  keys=[key(a2, True, y=dy + dh / 2, scaleX=1, scaleY=1),
-                                       key(a2 + 6, True, y=dy + dh / 2 + 40, scaleX=1.15,
+                                       key(a2 + 4, True, y=dy + dh / 2 + 40, scaleX=1.15,
                                            scaleY=1.1),
                                        key(tl.last("a2"), y=dy + dh / 2 + 34)]))
     ch += on(tl.span("a3"), world(24, dx + dw / 2, dy + 6, 1.5))
