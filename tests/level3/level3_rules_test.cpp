@@ -1,1 +1,418 @@
+// Level 3's own rules, played through the stage: the way out of room "a1" opening on its room
+// entry, the two hotspots that start closed, the two-step close-ups that refuse their second
+// item first, hotspot 15's tap after its item, the exit hotspot's two slots in either order and
+// kept over a close, item 9 leaving the panel before the keys' close-up opens, the board playing
+// once, the two windows, and a game continued after the board has run.
 #include <gtest/gtest.h>
+
+#include "level3_game.h"
+
+namespace vantor::level3test {
+namespace {
+
+// Item k in the panel as if it had just been picked up.
+void give(Level3Game& g, int k) {
+  Level3& level = g.level();
+  level.OBJECTTAKE_ARR[k] = 1;
+  level.GME_ARRAY.insert(level.GME_ARRAY.begin(), k);
+  level.OBJ_ARRANGE_FUN();
+}
+
+// Straight into room r, whether or not its way is open yet.
+void enterRoom(Level3Game& g, int r) {
+  g.level().GAME_LEVEL->gotoAndStop("a" + std::to_string(r));
+}
+
+bool visible(const ClipPtr& clip) {
+  return clip && clip->visible();
+}
+
+ClipPtr roomChild(Level3Game& g, int n) {
+  ClipPtr h = g.hotspot(n);
+  return h ? h->child("m" + std::to_string(n) + "_2") : nullptr;
+}
+
+ClipPtr slot(Level3Game& g, const char* name) {
+  ClipPtr inner = g.inner(19);
+  return inner ? inner->child(name) : nullptr;
+}
+
+ClipPtr slotPicture(Level3Game& g, const char* name) {
+  ClipPtr child = roomChild(g, 19);
+  return child ? child->child(name) : nullptr;
+}
+
+// Hotspot 9's keys, their gate set: key 1 six times, key 2 four times, a response apart.
+void solveKeys(Level3Game& g) {
+  g.level().HIT_ID_ARR[36] = 1;  // the tap in window 1
+  g.openHotspot(9);
+  g.tap(g.inner(9)->child("clickmc"));
+  ASSERT_EQ(g.inner(9)->currentLabel(), "a2");
+  const int keys[] = {1, 1, 1, 1, 1, 1, 2, 2, 2};
+  for (int k : keys) {
+    g.tap(g.inner(9)->child("c" + std::to_string(k)));
+    g.advance(300);
+  }
+  g.tap(g.inner(9)->child("c2"));
+}
+
+class Level3Rules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.toPlayPage();
+    g.newGame();
+  }
+  void TearDown() override { EXPECT_FALSE(g.locked()) << "input was left locked"; }
+
+  Level3Game g;
+};
+
+TEST_F(Level3Rules, RoomA1OpensItsWayOutAtTheEntryThatFollowsItem5OnHotspot5) {
+  EXPECT_FALSE(visible(g.part("RightBtn")));
+  EXPECT_FALSE(visible(g.part("LeftBtn")));
+  give(g, 5);
+  g.openHotspot(5);
+  g.dragOnto(5, g.inner(5));
+  EXPECT_EQ(g.flag(6), 1);
+  EXPECT_TRUE(g.locked());
+  // The flag alone opens nothing: the way opens at the room entry that the auto-close brings.
+  EXPECT_EQ(g.flag(12), 0);
+  EXPECT_EQ(g.level().GME_BTNARR.get(2, RightArrow), 0);
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(g.flag(7), 1);
+  g.expectOpen(0);
+  EXPECT_EQ(g.flag(12), 1);
+  EXPECT_EQ(g.level().GME_BTNARR.get(2, RightArrow), 1);
+  EXPECT_TRUE(visible(g.part("RightBtn")));
+  EXPECT_FALSE(visible(g.part("LeftBtn")));
+  EXPECT_EQ(roomChild(g, 5)->currentLabel(), "a2");
+  EXPECT_EQ(g.level().COMPLETE_ARR[5], 1);
+  g.goTo(2);
+  g.goTo(1);
+  EXPECT_TRUE(visible(g.part("RightBtn")));
+}
+
+TEST_F(Level3Rules, FlagSixOpensTheWayAtAnyEntryOfRoomA1) {
+  // A game continued with flag 6 and not 12 (saved in the moment before the close) catches up.
+  g.level().HIT_ID_ARR[6] = 1;
+  enterRoom(g, 2);
+  EXPECT_EQ(g.flag(12), 0);
+  enterRoom(g, 1);
+  EXPECT_EQ(g.flag(12), 1);
+  EXPECT_TRUE(visible(g.part("RightBtn")));
+}
+
+TEST_F(Level3Rules, Hotspots10And15TakeNoTapUntilTheyAreOpened) {
+  struct Closed {
+    int hotspot, room;
+  };
+  for (const Closed c : {Closed{10, 2}, Closed{15, 3}}) {
+    SCOPED_TRACE("hotspot " + std::to_string(c.hotspot));
+    enterRoom(g, c.room);
+    EXPECT_EQ(g.level().COMPLETE_ARR[c.hotspot], 1);
+    EXPECT_FALSE(g.hotspot(c.hotspot)->buttonMode());
+    g.tap(g.hotspot(c.hotspot));
+    g.expectOpen(0);
+    // Neither is complete by its rule: they stay shut only because they started so.
+    EXPECT_FALSE(g.flag(26) == 1 || g.taken(10));
+  }
+}
+
+TEST_F(Level3Rules, Hotspot15OpensWhenHotspot14HasClosedItselfAndTakesItsTapOnlyAfterItem4) {
+  enterRoom(g, 3);
+  give(g, 17);
+  g.openHotspot(14);
+  g.dragOnto(17, g.inner(14));
+  EXPECT_EQ(g.flag(21), 1);
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(g.flag(22), 1);
+  EXPECT_EQ(g.flag(23), 1);
+  g.expectOpen(0);
+  EXPECT_EQ(roomChild(g, 14)->currentLabel(), "a2");
+  EXPECT_EQ(g.level().COMPLETE_ARR[15], 0);
+  EXPECT_EQ(g.level().COMPLETE_ARR[14], 1);
+  EXPECT_TRUE(g.hotspot(15)->buttonMode());
+
+  g.openHotspot(15);
+  EXPECT_EQ(g.inner(15)->currentLabel(), "a1");
+  EXPECT_FALSE(g.inner(15)->child("clickmc"));  // nothing to tap before item 4
+  give(g, 4);
+  g.dragOnto(4, g.inner(15));
+  EXPECT_EQ(g.flag(24), 1);
+  EXPECT_TRUE(g.locked());
+  ASSERT_TRUE(g.settle());
+  ASSERT_EQ(g.inner(15)->currentLabel(), "a3");
+  EXPECT_TRUE(g.inner(15)->child("clickmc")->buttonMode());
+  g.tap(g.inner(15)->child("clickmc"));
+  EXPECT_EQ(g.flag(25), 1);
+  EXPECT_TRUE(g.locked());
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(g.inner(15)->currentLabel(), "a5");
+  g.pickUp(g.inner(15), 10);
+  g.down();
+  EXPECT_EQ(roomChild(g, 15)->currentLabel(), "a3");
+  EXPECT_FALSE(visible(roomChild(g, 15)->child("obj10_0")));
+  EXPECT_EQ(g.level().COMPLETE_ARR[15], 1);
+  // The opening is made once: going round again leaves hotspot 15 complete.
+  g.goTo(2);
+  g.goTo(3);
+  EXPECT_EQ(g.level().COMPLETE_ARR[15], 1);
+}
+
+TEST_F(Level3Rules, TheSecondItemOfATwoStepCloseUpIsRefusedBeforeTheFirst) {
+  struct TwoSteps {
+    int hotspot, room, first, firstFlag, second, secondFlag;
+  };
+  const TwoSteps cases[] = {
+      {6, 1, 10, 8, 3, 9},
+      {4, 1, 15, 4, 16, 5},
+      {17, 4, 2, 27, 18, 28},
+  };
+  for (const TwoSteps& c : cases) {
+    SCOPED_TRACE("hotspot " + std::to_string(c.hotspot));
+    Level3Game game;
+    game.toPlayPage();
+    game.newGame();
+    enterRoom(game, c.room);
+    give(game, c.second);
+    give(game, c.first);
+    game.openHotspot(c.hotspot);
+    game.dragOnto(c.second, game.inner(c.hotspot));
+    EXPECT_EQ(game.flag(c.secondFlag), 0);
+    EXPECT_TRUE(game.inPanel(c.second));
+    EXPECT_EQ(game.inner(c.hotspot)->currentLabel(), "a1");
+    EXPECT_FALSE(game.locked());
+    game.dragOnto(c.first, game.inner(c.hotspot));
+    EXPECT_EQ(game.flag(c.firstFlag), 1);
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(game.inner(c.hotspot)->currentLabel(), "a3");
+    game.dragOnto(c.second, game.inner(c.hotspot));
+    EXPECT_EQ(game.flag(c.secondFlag), 1);
+    EXPECT_FALSE(game.inPanel(c.second));
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(game.inner(c.hotspot)->currentLabel(), "a5");
+    game.down();
+    EXPECT_EQ(roomChild(game, c.hotspot)->currentLabel(), "a3");
+  }
+}
+
+TEST_F(Level3Rules, ItemsThirteenAndFourteenGoIntoTheirSlotsInEitherOrder) {
+  struct Order {
+    int first, second;
+    const char *firstSlot, *secondSlot;
+  };
+  for (const Order o : {Order{13, 14, "s_13", "s_14"}, Order{14, 13, "s_14", "s_13"}}) {
+    SCOPED_TRACE("item " + std::to_string(o.first) + " first");
+    Level3Game game;
+    game.toPlayPage();
+    game.newGame();
+    enterRoom(game, 4);
+    give(game, 13);
+    give(game, 14);
+    game.openHotspot(19);
+    // Each item goes only into its own slot; dropped on the close-up it finds it.
+    game.dragOnto(o.first, game.inner(19));
+    EXPECT_EQ(game.flag(o.first == 13 ? 31 : 32), 1);
+    EXPECT_TRUE(game.locked());
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(slot(game, o.firstSlot)->currentLabel(), "a3");
+    EXPECT_EQ(slot(game, o.secondSlot)->currentLabel(), "a1");
+    EXPECT_EQ(game.inner(19)->currentLabel(), "a1");
+    EXPECT_EQ(game.flag(33), 0);
+
+    // The second opens the close-up; 120 ms later the zoom view closes by itself, the room
+    // shows the door, and the door opens at once: no input is taken from here to the end.
+    game.dragOnto(o.second, game.inner(19));
+    EXPECT_TRUE(game.locked());
+    bool heldLocked = true;
+    for (int i = 0; i < 1000 && game.root()->currentLabel() != "FinalPage"; ++i) {
+      heldLocked = heldLocked && game.locked();
+      game.advance(10);
+    }
+    EXPECT_TRUE(heldLocked);
+    EXPECT_EQ(game.flag(33), 1);
+    EXPECT_EQ(game.flag(34), 1);
+    EXPECT_EQ(game.flag(35), 1);
+    EXPECT_TRUE(game.level().GameComplete);
+    EXPECT_EQ(game.root()->currentLabel(), "FinalPage");
+    EXPECT_FALSE(game.locked());
+  }
+}
+
+TEST_F(Level3Rules, ASlotFilledBeforeLeavingStaysFilledInTheCloseUpAndInTheRoom) {
+  enterRoom(g, 4);
+  give(g, 13);
+  give(g, 14);
+  EXPECT_EQ(slotPicture(g, "s_13")->currentLabel(), "a1");
+  g.openHotspot(19);
+  g.dragOnto(13, g.inner(19));
+  ASSERT_TRUE(g.settle());
+  g.down();
+  EXPECT_EQ(g.level().COMPLETE_ARR[19], 0);
+  EXPECT_EQ(roomChild(g, 19)->currentLabel(), "a1");
+  EXPECT_EQ(slotPicture(g, "s_13")->currentLabel(), "a2");
+  EXPECT_EQ(slotPicture(g, "s_14")->currentLabel(), "a1");
+
+  g.goTo(3);
+  g.goTo(4);
+  EXPECT_EQ(slotPicture(g, "s_13")->currentLabel(), "a2");
+  g.openHotspot(19);
+  EXPECT_EQ(slot(g, "s_13")->currentLabel(), "a3");
+  EXPECT_EQ(slot(g, "s_14")->currentLabel(), "a1");
+  EXPECT_FALSE(g.locked());
+  // The filled slot takes nothing more, the empty one its own item.
+  EXPECT_TRUE(g.inPanel(14));
+  g.dragOnto(14, g.inner(19));
+  EXPECT_EQ(g.flag(32), 1);
+  for (int i = 0; i < 1000 && g.root()->currentLabel() != "FinalPage"; ++i) g.advance(10);
+  EXPECT_EQ(g.root()->currentLabel(), "FinalPage");
+}
+
+TEST_F(Level3Rules, SolvingTheKeysTakesItem9OutOfThePanel300MsBeforeTheCloseUpOpens) {
+  enterRoom(g, 2);
+  give(g, 9);
+  ASSERT_NO_FATAL_FAILURE(solveKeys(g));
+  EXPECT_FALSE(g.inPanel(9));
+  EXPECT_TRUE(g.taken(9));
+  EXPECT_TRUE(g.locked());
+  g.advance(290);
+  EXPECT_EQ(g.inner(9)->currentLabel(), "a2");
+  EXPECT_EQ(g.flag(13), 0);
+  g.advance(20);
+  EXPECT_NE(g.inner(9)->currentLabel(), "a2");
+  EXPECT_EQ(g.flag(13), 1);
+  EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(g.flag(14), 1);
+  g.expectOpen(0);
+}
+
+TEST_F(Level3Rules, WithoutTheClueTheKeysOpenNothingAndItem9Stays) {
+  enterRoom(g, 2);
+  give(g, 9);
+  g.openHotspot(9);
+  g.tap(g.inner(9)->child("clickmc"));
+  for (int k : {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}) {
+    g.tap(g.inner(9)->child("c" + std::to_string(k)));
+    EXPECT_TRUE(g.inner(9)->child("c" + std::to_string(k))->glow().has_value());
+    g.advance(300);
+    EXPECT_FALSE(g.inner(9)->child("c" + std::to_string(k))->glow().has_value());
+  }
+  g.advance(500);
+  EXPECT_EQ(g.flag(13), 0);
+  EXPECT_TRUE(g.inPanel(9));
+  EXPECT_EQ(g.inner(9)->currentLabel(), "a2");
+}
+
+TEST_F(Level3Rules, TheBoardPlaysOnceAfterTheKeysAndOpensHotspot10) {
+  enterRoom(g, 2);
+  ClipPtr board = g.part("Clip2/board");
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->currentLabel(), "a1");
+  give(g, 9);
+  ASSERT_NO_FATAL_FAILURE(solveKeys(g));
+  // The opening, and the auto-close 120 ms after it.
+  for (int i = 0; i < 100 && g.level().GME_TOPCOUNT != 0; ++i) g.advance(10);
+  g.expectOpen(0);
+  // The room entry that the close brings starts the board, under the input lock.
+  board = g.part("Clip2/board");
+  EXPECT_EQ(g.flag(15), 1);
+  EXPECT_EQ(board->currentLabel(), "a2");
+  EXPECT_TRUE(board->isPlaying());
+  EXPECT_TRUE(g.locked());
+  EXPECT_EQ(g.level().COMPLETE_ARR[10], 1);
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(board->currentLabel(), "a3");
+  EXPECT_EQ(g.flag(16), 1);
+  EXPECT_EQ(g.level().COMPLETE_ARR[10], 0);
+  EXPECT_EQ(g.level().COMPLETE_ARR[9], 1);
+  EXPECT_TRUE(g.hotspot(10)->buttonMode());
+
+  // Later entries show its end at once.
+  g.goTo(3);
+  g.goTo(2);
+  board = g.part("Clip2/board");
+  EXPECT_EQ(board->currentLabel(), "a3");
+  EXPECT_FALSE(board->isPlaying());
+  EXPECT_FALSE(g.locked());
+
+  // Hotspot 10 gives the clue of hotspot 16's wheels and stays open until they are solved.
+  g.openHotspot(10);
+  EXPECT_EQ(g.flag(17), 1);
+  g.down();
+  EXPECT_EQ(g.level().COMPLETE_ARR[10], 0);
+  g.level().HIT_ID_ARR[26] = 1;
+  g.goTo(3);
+  g.goTo(2);
+  EXPECT_EQ(g.level().COMPLETE_ARR[10], 1);
+}
+
+TEST_F(Level3Rules, Window2LaysOutItem18AndLetsItem8GoWhenItIsTaken) {
+  enterRoom(g, 2);
+  g.pickUp(g.room(), 8);
+  g.press(8);
+  EXPECT_EQ(g.part("IN_WIN_PAN")->currentLabel(), "a2");
+  EXPECT_FALSE(g.window(2)->child("obj18_0"));
+  g.tap(g.window(2)->child("clickmc"));
+  EXPECT_EQ(g.flag(37), 1);
+  EXPECT_TRUE(g.locked());
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(g.window(2)->currentLabel(), "a3");
+  g.pickUp(g.window(2), 18);
+  EXPECT_FALSE(g.inPanel(8));
+  EXPECT_TRUE(g.inPanel(18));
+  EXPECT_EQ(g.part("IN_WIN_PAN")->currentLabel(), "a2");
+}
+
+TEST_F(Level3Rules, Window1GivesTheKeysTheirClueAndItem9StaysInThePanel) {
+  give(g, 9);
+  g.press(9);
+  EXPECT_EQ(g.part("IN_WIN_PAN")->currentLabel(), "a1");
+  EXPECT_FALSE(g.level().PAN_PRESSED);  // a window item starts no drag
+  g.tap(g.window(1)->child("clickmc"));
+  EXPECT_EQ(g.flag(36), 1);
+  ASSERT_TRUE(g.settle());
+  EXPECT_EQ(g.window(1)->currentLabel(), "a3");
+  g.closeWindow();
+  g.press(9);
+  EXPECT_EQ(g.window(1)->currentLabel(), "a3");
+  EXPECT_TRUE(g.inPanel(9));
+}
+
+// A game saved after the board has run and hotspot 15 has opened comes back with both open,
+// the board at its end and hotspot 14 showing its used state.
+TEST(Level3Continue, TheOpenedHotspotsAndTheBoardComeBackAsTheFlagsSay) {
+  StoreMap saved;
+  {
+    Level3Game first;
+    first.toPlayPage();
+    first.newGame();
+    enterRoom(first, 2);
+    give(first, 9);
+    ASSERT_NO_FATAL_FAILURE(solveKeys(first));
+    ASSERT_TRUE(first.settle());
+    enterRoom(first, 3);
+    give(first, 17);
+    first.openHotspot(14);
+    first.dragOnto(17, first.inner(14));
+    ASSERT_TRUE(first.settle());
+    ASSERT_EQ(first.level().COMPLETE_ARR[15], 0);
+    first.level().SAVE_FUN();
+    ASSERT_TRUE(first.t.stores.saved("Vantor03"));
+    saved = *first.t.stores.saved("Vantor03");
+  }
+  Level3Game next([&](MemoryStoreProvider& stores) { stores.preload("Vantor03", saved); });
+  next.toPlayPage();
+  next.continueGame();
+  next.expectLabel(next.root(), "a3");
+  EXPECT_TRUE(next.hotspot(15)->buttonMode());
+  EXPECT_EQ(roomChild(next, 14)->currentLabel(), "a2");
+  next.goTo(2);
+  EXPECT_EQ(next.part("Clip2/board")->currentLabel(), "a3");
+  EXPECT_FALSE(next.locked());
+  EXPECT_TRUE(next.hotspot(10)->buttonMode());
+  EXPECT_FALSE(next.hotspot(9)->buttonMode());
+}
+
+}  // namespace
+}  // namespace vantor::level3test
