@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DamagedStoreTest,
     ::testing::Values(
         DamagedCase{"empty", ""}, DamagedCase{"cut short", kGood.substr(0, kGood.size() / 2)},
-        DamagedCase{"garbage", std::string("\x00\xff\x13 not json", 14)},
+        DamagedCase{"garbage", std::string("\x00\xff\x13 not json", 12)},
         DamagedCase{"array", "[1, 2, 3]"}, DamagedCase{"plain map", R"({"a": 1})"},
         DamagedCase{"newer format",
                     R"({"format": "vantor-store", "version": 2, "values": {"a": 1}})"},
