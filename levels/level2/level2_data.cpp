@@ -1,0 +1,127 @@
+#include "levels/level2/level2_data.h"
+
+#include <array>
+
+namespace vantor::level2 {
+namespace {
+
+// An item used on hotspot H's open close-up while its inner clip waits on "a1"; the use sets
+// flag H, for in this level every such target flag is its hotspot's number.
+struct ZoomUse {
+  int item;
+  int hotspot;
+};
+constexpr std::array<ZoomUse, 17> kZoomUses{{
+    {1, 11},
+    {2, 15},
+    {3, 17},
+    {5, 21},
+    {6, 20},
+    {7, 4},
+    {8, 16},
+    {9, 12},
+    {10, 2},
+    {11, 23},
+    {12, 5},
+    {13, 8},
+    {15, 13},
+    {16, 24},
+    {18, 1},
+    {20, 19},
+    {22, 18},
+}};
+
+// Item 19 is used in window 2 while its content waits on "a1", setting flag 27.
+constexpr int kWindowItem = 19;
+constexpr int kWindowItemWindow = 2;
+constexpr int kWindowItemFlag = 27;
+
+}  // namespace
+
+Numbered<DropRecord> OBJECT_PROC_ARR() {
+  // Every other item has an empty record: the window items 4, 14, 17 and 21, which are pressed
+  // rather than dragged, and 23 to 25, which are never offered.
+  Numbered<DropRecord> records(kItems, DropRecord::none());
+  for (const ZoomUse& use : kZoomUses)
+    records[use.item] = DropRecord::zoomView(use.hotspot, use.hotspot, "a1");
+  records[kWindowItem] = DropRecord::window(kWindowItemFlag, kWindowItemWindow, "a1");
+  return records;
+}
+
+Numbered<int> GME_IN_WIN_ARR() {
+  return {4, 14, 17, 21};
+}
+
+Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR() {
+  // No window holds items; each window item stays until the puzzle it unlocks uses it up.
+  using R = ReleaseCondition;
+  return {{R::never()}, {R::never()}, {R::never()}, {R::never()}};
+}
+
+Numbered<Rule> completionRules() {
+  const auto flag = Condition::flag;
+  const auto taken = Condition::itemTaken;
+  // A spot that gives items completes once they are taken; a spot that only holds a clue or a
+  // gate, once the puzzle that needs it is solved.
+  return {
+      {taken(1)},              // 1
+      {flag(9)},               // 2: with hotspot 9's dials
+      {taken(2)},              // 3
+      {taken(3)},              // 4
+      {taken(4)},              // 5
+      {taken(5)},              // 6
+      {flag(25)},              // 7: with hotspot 25's dials
+      {taken(6)},              // 8
+      {taken(7)},              // 9
+      {taken(8)},              // 10
+      {taken(9)},              // 11
+      {flag(3)},               // 12: with hotspot 3's dials
+      {taken(10)},             // 13
+      {taken(11)},             // 14
+      {taken(12)},             // 15
+      {taken(13)},             // 16
+      {flag(6)},               // 17: with hotspot 6's dials
+      {taken(14)},             // 18
+      {flag(19)},              // 19: the exit, once item 20 is used
+      {taken(17)},             // 20
+      {taken(18)},             // 21
+      {taken(19)},             // 22
+      {taken(20)},             // 23
+      {taken(21)},             // 24
+      {taken(15), taken(16)},  // 25
+  };
+}
+
+LevelData level2Data() {
+  LevelData d;
+  d.levelNumber = 2;
+  d.storeName = "Vantor02";
+  d.rootClipName = "MainGameMc2";
+  d.rootSymbol = "MainGameMc2.Root";
+  d.itemCount = kItems;
+  d.flagCount = kFlags;
+  d.hotspotCount = kHotspots;
+  // A chain "a1", "a2", "a3", "a4", all of it open from the start.
+  // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
+  // out before the hotspots' set-up, where the right and left arrows lead, whether each shows.
+  d.rooms[0] = {1, 6, {}, {}, false, "a2", "", true, false};
+  d.rooms[1] = {7, 11, {}, {22}, false, "a3", "a1", true, true};
+  d.rooms[2] = {12, 19, {kInRoomClip}, {}, false, "a4", "a2", true, true};
+  d.rooms[3] = {20, 25, {}, {}, false, "", "a3", false, true};
+  d.completionRules = completionRules();
+  d.dropRecords = OBJECT_PROC_ARR();
+  d.windowItems = GME_IN_WIN_ARR();
+  d.releaseRules = GME_IN_WIN_OBJ_ARR();
+  // Hotspot 19 in Clip3: once its close-up has closed itself (flag 31), its room child m19_2
+  // shows the door on "a2"; the door's scripts (Z_19_CLIP_door_FUN_1 to _4) set flag 32 as it
+  // starts to open.
+  d.exitDoor = {.room = 3,
+                .hotspot = kExitHotspot,
+                .roomChild = "m19_2",
+                .doorLabel = "a2",
+                .triggerFlag = kDoorTriggerFlag,
+                .openedFlag = kDoorOpenedFlag};
+  return d;
+}
+
+}  // namespace vantor::level2
