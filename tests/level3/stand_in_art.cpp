@@ -347,7 +347,9 @@ SymbolLibrary standInArt() {
   return loaded.ok() ? std::move(*loaded.library) : SymbolLibrary{};
 }
 
-Level3Art level3Art() {
+namespace {
+
+Level3Art loadLevel3Art() {
   art::LoadResult real = art::loadArt(fs::path(VANTOR_ART_DIR));
   if (!real.ok())
     return {standInArt(), false, "the game's art does not load: " + real.errors.front()};
@@ -362,6 +364,14 @@ Level3Art level3Art() {
     library.symbols["Level3Root"] = std::move(alias);
   }
   return {std::move(library), true, {}};
+}
+
+}  // namespace
+
+Level3Art level3Art() {
+  // Loaded once for all the tests of a run; each game gets its own copy.
+  static const Level3Art loaded = loadLevel3Art();
+  return loaded;
 }
 
 }  // namespace vantor::level3test
