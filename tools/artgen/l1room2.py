@@ -210,7 +210,7 @@ def hs12():
     ch.append(hit(cx - 50, ky - 50, 100, 100, frames=tl.span("a3")))
     inside = safe(x, y, w, h, open_=True)[4:6]
     ch += on([a4, tl.f("a5")], D(inside))
-    door = move(safe_door(dx, dy, dw, dh, s, True), -dx, -dy)
+    door = move([p for p in safe_door(dx, dy, dw, dh, s, True) if "text" not in p], -dx, -dy)
     ch += on(tl.span("a4"),
              D(door, x=dx, y=dy, keys=[key(a4 + 7, True, scaleX=1), key(tl.last("a4"), scaleX=0.1)]),
              S("L1.Item24", x=cx + 20, y=ky, s=1.2,
@@ -546,7 +546,8 @@ def hs16():
     ch += on([a3, tl.f("a5")], D(lens_bg))
     ch.append(hit(200, 80, 300, 280, frames=tl.span("a3")))
     ch += on(tl.span("a4"), D(strip_clue(190, 142, 320, 160),
-                              keys=[key(a4, True, x=-360), key(tl.last("a4"), x=0)]))
+                              keys=[key(a4, True, x=-60, alpha=0), key(tl.last("a4"), x=0,
+                                                                        alpha=1)]))
     ch += on(tl.span("a5"), D(strip_clue(190, 142, 320, 160)))
     ch += on([a3, tl.f("a5")], D(rim))
     syms["L1.m16_1"] = clip_symbol(tl, ch)
@@ -697,7 +698,7 @@ def hs18():
                  stroke=ROOM[2]["trim"], sw=6),
             rect(X - RR * 1.1, Y + RR * 0.4, RR * 2.2, 10, "#2a1c16")]
     ch += on([a3, tl.f("a4")], D(hole))
-    face = move(baro_face(0, 0, RR, 3), RR * 1.18, 0)
+    face = move([p for p in baro_face(0, 0, RR, 3) if "text" not in p], RR * 1.18, 0)
     ch += on(tl.span("a3"), D(face, x=X - RR * 1.18, y=Y,
                               keys=[key(a3 + 4, True, scaleX=1), key(tl.last("a3"), scaleX=0.06)]))
     ch += on(tl.span("a4"), D([rect(X - RR * 1.32, Y - RR * 1.18, 22, RR * 2.36, WOOD,

@@ -417,7 +417,7 @@ def hs26():
     a3 = tl.f("a3")
     ch += on([a3, tl.f("a4")], D(bureau(x, y, w, h, open_=True)[:-1]))
     lid = [rect(0, -h * 0.35, w * 0.92, h * 0.35, WOOD_HI, stroke=WOOD_LO, sw=3)] + \
-        move(bureau(0, 0, w, h, [3, 1, 2])[-4:], -x - w * 0.04, -y - h * 0.45)
+        move(bureau(0, 0, w, h, [3, 1, 2])[-4:], -w * 0.04, -h * 0.45)
     ch += on(tl.span("a3"), D(lid, x=x + w * 0.04, y=y + h * 0.45,
                               keys=[key(a3 + 4, True, scaleY=1), key(tl.last("a3"), scaleY=0.05)]))
     ch += on(tl.span("a4"), D(bureau(x, y, w, h, open_=True)[-1:]), world(19, x + w * 0.5,
