@@ -1,7 +1,7 @@
 #pragma once
 // Level 2: four rooms in a chain, 25 hotspots and the in-room clip m26, 25 items, four
 // inspection windows and six dial puzzles; the level ends at the exit door of hotspot 19 in the
-// third room.
+// third room. Its root clip MainGameMc2 is the engine's GAME_LEVEL (GAME_LEVEL_2).
 #include <memory>
 #include <string>
 #include <vector>

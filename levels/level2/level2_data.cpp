@@ -113,8 +113,8 @@ LevelData level2Data() {
   d.windowItems = GME_IN_WIN_ARR();
   d.releaseRules = GME_IN_WIN_OBJ_ARR();
   // Hotspot 19 in Clip3: once its close-up has closed itself (flag 31), its room child m19_2
-  // shows the door on "a2"; the door's scripts (Z_19_CLIP_door_FUN_1 to _4) set flag 32 as it
-  // starts to open.
+  // shows the door on "a2"; the door's scripts (Z_19_CLIP_door_FUN_1 to Z_19_CLIP_door_FUN_4)
+  // set flag 32 as it starts to open.
   d.exitDoor = {.room = 3,
                 .hotspot = kExitHotspot,
                 .roomChild = "m19_2",

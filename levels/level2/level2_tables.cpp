@@ -44,7 +44,9 @@ View seen(int flag) {
 const std::vector<HotspotRow>& hotspotRows() {
   // Row n is the set-up routine of hotspot n (Z_1_FUN to Z_25_FUN); its label scripts are
   // Z_n_CLIP_FUN_1 to _3 for the clip and Z_n_CLIP_SUB_FUN_1... for the inner clip "m" + n +
-  // "_1"; Z_n_CLIP_CLICK is the tap handler of its clickmc.
+  // "_1", and Z_n_CLIP_CLICK is the tap handler of its clickmc. For hotspot 3: Z_3_FUN,
+  // Z_3_CLIP_FUN_1, Z_3_CLIP_FUN_2, Z_3_CLIP_FUN_3, Z_3_CLIP_SUB_FUN_1 to Z_3_CLIP_SUB_FUN_4 and
+  // Z_3_CLIP_CLICK; hotspot 22's tap is Z_22_CLIP_CLICK.
   static const std::vector<HotspotRow> rows{
       // ---- room "a1", Clip1
       {1, room(1, {1}), drop(1, {1})},
@@ -80,9 +82,10 @@ const std::vector<HotspotRow>& hotspotRows() {
 }
 
 const std::vector<WindowRow>& windowRows() {
-  // Row w holds the content scripts IN_WIN_w_FUN_1... of "in_" + w, which the window's label
-  // script IN_WIN_w_FUN attaches; Z_IN_w_CLIP_CLICK is the tap handler of its clickmc. No
-  // window reveals an item.
+  // Row w holds the content scripts of "in_" + w (IN_WIN_2_FUN_1 to IN_WIN_2_FUN_3 for window
+  // 2), which the window's label script (IN_WIN_1_FUN to IN_WIN_4_FUN) attaches; the tap
+  // handlers of windows 3 and 4 are Z_IN_3_CLIP_CLICK and Z_IN_4_CLIP_CLICK. No window reveals
+  // an item.
   static const std::vector<WindowRow> rows{
       {1, seen(26)},  // item 4: showing it is the gate of hotspot 14
       {2, drop(27)},  // item 14: takes item 19, the gate of hotspot 10
