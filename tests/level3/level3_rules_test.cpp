@@ -27,6 +27,15 @@ bool visible(const ClipPtr& clip) {
   return clip && clip->visible();
 }
 
+ClipPtr childOf(const ClipPtr& clip, const std::string& name) {
+  return clip ? clip->child(name) : nullptr;
+}
+
+// The clip's current label; a clip that is not there fails the check instead of the run.
+std::string label(const ClipPtr& clip) {
+  return clip ? clip->currentLabel() : "(no clip)";
+}
+
 ClipPtr roomChild(Level3Game& g, int n) {
   ClipPtr h = g.hotspot(n);
   return h ? h->child("m" + std::to_string(n) + "_2") : nullptr;
@@ -46,14 +55,14 @@ ClipPtr slotPicture(Level3Game& g, const char* name) {
 void solveKeys(Level3Game& g) {
   g.level().HIT_ID_ARR[36] = 1;  // the tap in window 1
   g.openHotspot(9);
-  g.tap(g.inner(9)->child("clickmc"));
-  ASSERT_EQ(g.inner(9)->currentLabel(), "a2");
+  g.tap(childOf(g.inner(9), "clickmc"));
+  ASSERT_EQ(label(g.inner(9)), "a2");
   const int keys[] = {1, 1, 1, 1, 1, 1, 2, 2, 2};
   for (int k : keys) {
-    g.tap(g.inner(9)->child("c" + std::to_string(k)));
+    g.tap(childOf(g.inner(9), "c" + std::to_string(k)));
     g.advance(300);
   }
-  g.tap(g.inner(9)->child("c2"));
+  g.tap(childOf(g.inner(9), "c2"));
 }
 
 class Level3Rules : public ::testing::Test {
@@ -85,7 +94,7 @@ TEST_F(Level3Rules, RoomA1OpensItsWayOutAtTheEntryThatFollowsItem5OnHotspot5) {
   EXPECT_EQ(g.level().GME_BTNARR.get(2, RightArrow), 1);
   EXPECT_TRUE(visible(g.part("RightBtn")));
   EXPECT_FALSE(visible(g.part("LeftBtn")));
-  EXPECT_EQ(roomChild(g, 5)->currentLabel(), "a2");
+  EXPECT_EQ(label(roomChild(g, 5)), "a2");
   EXPECT_EQ(g.level().COMPLETE_ARR[5], 1);
   g.goTo(2);
   g.goTo(1);
@@ -128,29 +137,29 @@ TEST_F(Level3Rules, Hotspot15OpensWhenHotspot14HasClosedItselfAndTakesItsTapOnly
   EXPECT_EQ(g.flag(22), 1);
   EXPECT_EQ(g.flag(23), 1);
   g.expectOpen(0);
-  EXPECT_EQ(roomChild(g, 14)->currentLabel(), "a2");
+  EXPECT_EQ(label(roomChild(g, 14)), "a2");
   EXPECT_EQ(g.level().COMPLETE_ARR[15], 0);
   EXPECT_EQ(g.level().COMPLETE_ARR[14], 1);
   EXPECT_TRUE(g.hotspot(15)->buttonMode());
 
   g.openHotspot(15);
-  EXPECT_EQ(g.inner(15)->currentLabel(), "a1");
-  EXPECT_FALSE(g.inner(15)->child("clickmc"));  // nothing to tap before item 4
+  EXPECT_EQ(label(g.inner(15)), "a1");
+  EXPECT_FALSE(childOf(g.inner(15), "clickmc"));  // nothing to tap before item 4
   give(g, 4);
   g.dragOnto(4, g.inner(15));
   EXPECT_EQ(g.flag(24), 1);
   EXPECT_TRUE(g.locked());
   ASSERT_TRUE(g.settle());
-  ASSERT_EQ(g.inner(15)->currentLabel(), "a3");
-  EXPECT_TRUE(g.inner(15)->child("clickmc")->buttonMode());
-  g.tap(g.inner(15)->child("clickmc"));
+  ASSERT_EQ(label(g.inner(15)), "a3");
+  EXPECT_TRUE(childOf(g.inner(15), "clickmc") && childOf(g.inner(15), "clickmc")->buttonMode());
+  g.tap(childOf(g.inner(15), "clickmc"));
   EXPECT_EQ(g.flag(25), 1);
   EXPECT_TRUE(g.locked());
   ASSERT_TRUE(g.settle());
-  EXPECT_EQ(g.inner(15)->currentLabel(), "a5");
+  EXPECT_EQ(label(g.inner(15)), "a5");
   g.pickUp(g.inner(15), 10);
   g.down();
-  EXPECT_EQ(roomChild(g, 15)->currentLabel(), "a3");
+  EXPECT_EQ(label(roomChild(g, 15)), "a3");
   EXPECT_FALSE(visible(roomChild(g, 15)->child("obj10_0")));
   EXPECT_EQ(g.level().COMPLETE_ARR[15], 1);
   // The opening is made once: going round again leaves hotspot 15 complete.
@@ -180,19 +189,19 @@ TEST_F(Level3Rules, TheSecondItemOfATwoStepCloseUpIsRefusedBeforeTheFirst) {
     game.dragOnto(c.second, game.inner(c.hotspot));
     EXPECT_EQ(game.flag(c.secondFlag), 0);
     EXPECT_TRUE(game.inPanel(c.second));
-    EXPECT_EQ(game.inner(c.hotspot)->currentLabel(), "a1");
+    EXPECT_EQ(label(game.inner(c.hotspot)), "a1");
     EXPECT_FALSE(game.locked());
     game.dragOnto(c.first, game.inner(c.hotspot));
     EXPECT_EQ(game.flag(c.firstFlag), 1);
     ASSERT_TRUE(game.settle());
-    EXPECT_EQ(game.inner(c.hotspot)->currentLabel(), "a3");
+    EXPECT_EQ(label(game.inner(c.hotspot)), "a3");
     game.dragOnto(c.second, game.inner(c.hotspot));
     EXPECT_EQ(game.flag(c.secondFlag), 1);
     EXPECT_FALSE(game.inPanel(c.second));
     ASSERT_TRUE(game.settle());
-    EXPECT_EQ(game.inner(c.hotspot)->currentLabel(), "a5");
+    EXPECT_EQ(label(game.inner(c.hotspot)), "a5");
     game.down();
-    EXPECT_EQ(roomChild(game, c.hotspot)->currentLabel(), "a3");
+    EXPECT_EQ(label(roomChild(game, c.hotspot)), "a3");
   }
 }
 
@@ -215,9 +224,9 @@ TEST_F(Level3Rules, ItemsThirteenAndFourteenGoIntoTheirSlotsInEitherOrder) {
     EXPECT_EQ(game.flag(o.first == 13 ? 31 : 32), 1);
     EXPECT_TRUE(game.locked());
     ASSERT_TRUE(game.settle());
-    EXPECT_EQ(slot(game, o.firstSlot)->currentLabel(), "a3");
-    EXPECT_EQ(slot(game, o.secondSlot)->currentLabel(), "a1");
-    EXPECT_EQ(game.inner(19)->currentLabel(), "a1");
+    EXPECT_EQ(label(slot(game, o.firstSlot)), "a3");
+    EXPECT_EQ(label(slot(game, o.secondSlot)), "a1");
+    EXPECT_EQ(label(game.inner(19)), "a1");
     EXPECT_EQ(game.flag(33), 0);
 
     // The second opens the close-up; 120 ms later the zoom view closes by itself, the room
@@ -243,22 +252,22 @@ TEST_F(Level3Rules, ASlotFilledBeforeLeavingStaysFilledInTheCloseUpAndInTheRoom)
   enterRoom(g, 4);
   give(g, 13);
   give(g, 14);
-  EXPECT_EQ(slotPicture(g, "s_13")->currentLabel(), "a1");
+  EXPECT_EQ(label(slotPicture(g, "s_13")), "a1");
   g.openHotspot(19);
   g.dragOnto(13, g.inner(19));
   ASSERT_TRUE(g.settle());
   g.down();
   EXPECT_EQ(g.level().COMPLETE_ARR[19], 0);
-  EXPECT_EQ(roomChild(g, 19)->currentLabel(), "a1");
-  EXPECT_EQ(slotPicture(g, "s_13")->currentLabel(), "a2");
-  EXPECT_EQ(slotPicture(g, "s_14")->currentLabel(), "a1");
+  EXPECT_EQ(label(roomChild(g, 19)), "a1");
+  EXPECT_EQ(label(slotPicture(g, "s_13")), "a2");
+  EXPECT_EQ(label(slotPicture(g, "s_14")), "a1");
 
   g.goTo(3);
   g.goTo(4);
-  EXPECT_EQ(slotPicture(g, "s_13")->currentLabel(), "a2");
+  EXPECT_EQ(label(slotPicture(g, "s_13")), "a2");
   g.openHotspot(19);
-  EXPECT_EQ(slot(g, "s_13")->currentLabel(), "a3");
-  EXPECT_EQ(slot(g, "s_14")->currentLabel(), "a1");
+  EXPECT_EQ(label(slot(g, "s_13")), "a3");
+  EXPECT_EQ(label(slot(g, "s_14")), "a1");
   EXPECT_FALSE(g.locked());
   // The filled slot takes nothing more, the empty one its own item.
   EXPECT_TRUE(g.inPanel(14));
@@ -276,10 +285,10 @@ TEST_F(Level3Rules, SolvingTheKeysTakesItem9OutOfThePanel300MsBeforeTheCloseUpOp
   EXPECT_TRUE(g.taken(9));
   EXPECT_TRUE(g.locked());
   g.advance(290);
-  EXPECT_EQ(g.inner(9)->currentLabel(), "a2");
+  EXPECT_EQ(label(g.inner(9)), "a2");
   EXPECT_EQ(g.flag(13), 0);
   g.advance(20);
-  EXPECT_NE(g.inner(9)->currentLabel(), "a2");
+  EXPECT_NE(label(g.inner(9)), "a2");
   EXPECT_EQ(g.flag(13), 1);
   EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
   ASSERT_TRUE(g.settle());
@@ -291,24 +300,26 @@ TEST_F(Level3Rules, WithoutTheClueTheKeysOpenNothingAndItem9Stays) {
   enterRoom(g, 2);
   give(g, 9);
   g.openHotspot(9);
-  g.tap(g.inner(9)->child("clickmc"));
+  g.tap(childOf(g.inner(9), "clickmc"));
   for (int k : {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}) {
-    g.tap(g.inner(9)->child("c" + std::to_string(k)));
-    EXPECT_TRUE(g.inner(9)->child("c" + std::to_string(k))->glow().has_value());
+    const ClipPtr key = childOf(g.inner(9), "c" + std::to_string(k));
+    ASSERT_TRUE(key);
+    g.tap(key);
+    EXPECT_TRUE(key->glow().has_value());
     g.advance(300);
-    EXPECT_FALSE(g.inner(9)->child("c" + std::to_string(k))->glow().has_value());
+    EXPECT_FALSE(key->glow().has_value());
   }
   g.advance(500);
   EXPECT_EQ(g.flag(13), 0);
   EXPECT_TRUE(g.inPanel(9));
-  EXPECT_EQ(g.inner(9)->currentLabel(), "a2");
+  EXPECT_EQ(label(g.inner(9)), "a2");
 }
 
 TEST_F(Level3Rules, TheBoardPlaysOnceAfterTheKeysAndOpensHotspot10) {
   enterRoom(g, 2);
   ClipPtr board = g.part("Clip2/board");
   ASSERT_TRUE(board);
-  EXPECT_EQ(board->currentLabel(), "a1");
+  EXPECT_EQ(label(board), "a1");
   give(g, 9);
   ASSERT_NO_FATAL_FAILURE(solveKeys(g));
   // The opening, and the auto-close 120 ms after it.
@@ -317,12 +328,12 @@ TEST_F(Level3Rules, TheBoardPlaysOnceAfterTheKeysAndOpensHotspot10) {
   // The room entry that the close brings starts the board, under the input lock.
   board = g.part("Clip2/board");
   EXPECT_EQ(g.flag(15), 1);
-  EXPECT_EQ(board->currentLabel(), "a2");
+  EXPECT_EQ(label(board), "a2");
   EXPECT_TRUE(board->isPlaying());
   EXPECT_TRUE(g.locked());
   EXPECT_EQ(g.level().COMPLETE_ARR[10], 1);
   ASSERT_TRUE(g.settle());
-  EXPECT_EQ(board->currentLabel(), "a3");
+  EXPECT_EQ(label(board), "a3");
   EXPECT_EQ(g.flag(16), 1);
   EXPECT_EQ(g.level().COMPLETE_ARR[10], 0);
   EXPECT_EQ(g.level().COMPLETE_ARR[9], 1);
@@ -332,7 +343,7 @@ TEST_F(Level3Rules, TheBoardPlaysOnceAfterTheKeysAndOpensHotspot10) {
   g.goTo(3);
   g.goTo(2);
   board = g.part("Clip2/board");
-  EXPECT_EQ(board->currentLabel(), "a3");
+  EXPECT_EQ(label(board), "a3");
   EXPECT_FALSE(board->isPlaying());
   EXPECT_FALSE(g.locked());
 
@@ -351,31 +362,31 @@ TEST_F(Level3Rules, Window2LaysOutItem18AndLetsItem8GoWhenItIsTaken) {
   enterRoom(g, 2);
   g.pickUp(g.room(), 8);
   g.press(8);
-  EXPECT_EQ(g.part("IN_WIN_PAN")->currentLabel(), "a2");
-  EXPECT_FALSE(g.window(2)->child("obj18_0"));
-  g.tap(g.window(2)->child("clickmc"));
+  EXPECT_EQ(label(g.part("IN_WIN_PAN")), "a2");
+  EXPECT_FALSE(childOf(g.window(2), "obj18_0"));
+  g.tap(childOf(g.window(2), "clickmc"));
   EXPECT_EQ(g.flag(37), 1);
   EXPECT_TRUE(g.locked());
   ASSERT_TRUE(g.settle());
-  EXPECT_EQ(g.window(2)->currentLabel(), "a3");
+  EXPECT_EQ(label(g.window(2)), "a3");
   g.pickUp(g.window(2), 18);
   EXPECT_FALSE(g.inPanel(8));
   EXPECT_TRUE(g.inPanel(18));
-  EXPECT_EQ(g.part("IN_WIN_PAN")->currentLabel(), "a2");
+  EXPECT_EQ(label(g.part("IN_WIN_PAN")), "a2");
 }
 
 TEST_F(Level3Rules, Window1GivesTheKeysTheirClueAndItem9StaysInThePanel) {
   give(g, 9);
   g.press(9);
-  EXPECT_EQ(g.part("IN_WIN_PAN")->currentLabel(), "a1");
+  EXPECT_EQ(label(g.part("IN_WIN_PAN")), "a1");
   EXPECT_FALSE(g.level().PAN_PRESSED);  // a window item starts no drag
-  g.tap(g.window(1)->child("clickmc"));
+  g.tap(childOf(g.window(1), "clickmc"));
   EXPECT_EQ(g.flag(36), 1);
   ASSERT_TRUE(g.settle());
-  EXPECT_EQ(g.window(1)->currentLabel(), "a3");
+  EXPECT_EQ(label(g.window(1)), "a3");
   g.closeWindow();
   g.press(9);
-  EXPECT_EQ(g.window(1)->currentLabel(), "a3");
+  EXPECT_EQ(label(g.window(1)), "a3");
   EXPECT_TRUE(g.inPanel(9));
 }
 
@@ -406,9 +417,9 @@ TEST(Level3Continue, TheOpenedHotspotsAndTheBoardComeBackAsTheFlagsSay) {
   next.continueGame();
   next.expectLabel(next.root(), "a3");
   EXPECT_TRUE(next.hotspot(15)->buttonMode());
-  EXPECT_EQ(roomChild(next, 14)->currentLabel(), "a2");
+  EXPECT_EQ(label(roomChild(next, 14)), "a2");
   next.goTo(2);
-  EXPECT_EQ(next.part("Clip2/board")->currentLabel(), "a3");
+  EXPECT_EQ(label(next.part("Clip2/board")), "a3");
   EXPECT_FALSE(next.locked());
   EXPECT_TRUE(next.hotspot(10)->buttonMode());
   EXPECT_FALSE(next.hotspot(9)->buttonMode());
