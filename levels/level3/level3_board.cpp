@@ -2,6 +2,7 @@
 // their zoom view (flag 14), then plays once at that room entry, under the input lock; its end
 // opens hotspot 10. Every later entry shows its end state at once.
 #include "engine/level.h"
+#include "levels/level3/level3_data.h"
 #include "levels/level3/level3_own_scripts.h"
 
 namespace vantor::level3 {
@@ -33,7 +34,7 @@ void Board_FUN_2(Level& level) {
 void Board_FUN_3(Level& level, const WeakClip& board) {
   if (const ClipPtr clip = board.lock()) clip->stop();
   level.unlock();
-  openClosedHotspot(level, 10, kBoardEnded);
+  openClosedHotspot(level, kClueHotspot, kBoardEnded);
 }
 
 }  // namespace

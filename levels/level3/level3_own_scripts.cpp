@@ -3,6 +3,7 @@
 #include "levels/level3/level3_own_scripts.h"
 
 #include "engine/level.h"
+#include "levels/level3/level3_data.h"
 
 namespace vantor::level3 {
 namespace {
@@ -71,7 +72,7 @@ Script hotspot14RoomScript(Level& level, Script roomState) {
   return [&level, roomState = std::move(roomState)] {
     if (roomState) roomState();
     if (level.flag(kItem17Used) == 1 && level.flag(kHotspot14Closed) == 1)
-      openClosedHotspot(level, 15, kHotspot15Opened);
+      openClosedHotspot(level, kLateHotspot, kHotspot15Opened);
   };
 }
 
