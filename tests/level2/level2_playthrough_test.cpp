@@ -91,11 +91,13 @@ class Level2Walkthrough : public ::testing::TestWithParam<ArtKind> {
 TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectArrow("RightBtn", true);
   g.expectArrow("LeftBtn", false);
+  g.screenshot("room_a1");
 
   g.log("room a4: the tap in hotspot 22 gives item 19");
   g.goTo(4);
   g.expectArrow("RightBtn", false);
   g.expectArrow("LeftBtn", true);
+  g.screenshot("room_a4");
   open(22);
   tapArea(22);
   g.expectFlag(22, 1);
@@ -104,8 +106,10 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
 
   g.log("the loose item 22 in room a2 on hotspot 18; item 19 in window 2; hotspot 10's dials");
   g.goTo(2);
+  g.screenshot("room_a2");
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.room(), 22));
   g.goTo(3);
+  g.screenshot("room_a3");
   open(18);
   use(22, 18);
   take(18, 14);
@@ -116,6 +120,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   EXPECT_FALSE(g.inPanel(19));
   ASSERT_TRUE(g.settle());
   g.expectLabel(g.window(2), "a3");
+  g.screenshot("window_2");
   closeWindow();
   g.goTo(2);
   open(10);

@@ -105,6 +105,35 @@ TEST_P(Level2Rules, Hotspot19ClosesItselfAndItsDoorEndsTheLevel) {
   EXPECT_TRUE(g.settle());
 }
 
+// Saved in the 120 ms before the close-up closes itself (the phone sends the game away), the
+// game comes back on the open close-up, which closes itself again and opens the door.
+TEST_P(Level2Rules, Hotspot19SavedBeforeItClosesEndsTheLevelWhenContinued) {
+  give(g, 20);
+  enterRoom(3);
+  g.openHotspot(19);
+  g.dragOnto(20, g.inner(19));
+  for (int i = 0; i < 300 && labelOf(g.inner(19)) != "a3"; ++i) g.advance(10);
+  ASSERT_EQ(labelOf(g.inner(19)), "a3");
+  g.level().SAVE_FUN();
+  ASSERT_EQ(g.flag(31), 0);
+  const StoreMap saved = *g.t.stores.saved("Vantor02");
+
+  Level2Game next(GetParam(),
+                  [&](MemoryStoreProvider& stores) { stores.preload("Vantor02", saved); });
+  next.toPlayPage();
+  next.continueGame();
+  EXPECT_EQ(next.level().GME_TOPCOUNT, 19);
+  EXPECT_EQ(labelOf(next.inner(19)), "a3");
+  next.advance(130);
+  EXPECT_EQ(next.flag(31), 1);
+  EXPECT_EQ(next.flag(32), 1);
+  for (int i = 0; i < 1000 && labelOf(next.root()) != "FinalPage"; ++i) next.advance(10);
+  EXPECT_EQ(labelOf(next.root()), "FinalPage");
+  EXPECT_TRUE(next.settle());
+  // The first game's close still comes and ends its level too.
+  ASSERT_TRUE(g.settle(5000));
+}
+
 TEST_P(Level2Rules, TheInRoomClipPlaysOnceAndRestsOnA4AfterAReload) {
   enterRoom(3);
   ClipPtr clip = inRoomClip(g);
