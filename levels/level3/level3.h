@@ -1,7 +1,8 @@
 #pragma once
 // Level 3: a chain of four rooms, 19 hotspots and an in-room board, 18 items, two inspection
 // windows and five puzzles; two hotspots start closed and the first room's way out opens on
-// entering it. The level ends at the exit door of hotspot 19 in the fourth room.
+// entering it. The level ends at the exit door of hotspot 19 in the fourth room. Its root clip
+// MainGameMc3 (GAME_LEVEL_3) is the engine's GAME_LEVEL.
 #include <memory>
 #include <vector>
 

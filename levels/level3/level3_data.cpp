@@ -112,7 +112,8 @@ LevelData level3Data() {
   d.windowItems = GME_IN_WIN_ARR();
   d.releaseRules = GME_IN_WIN_OBJ_ARR();
   // Hotspot 19 in Clip4: its room child m19_2 shows the door on "a2" once flag 34 is set; the
-  // door's scripts (Z_19_CLIP_door_FUN_1 to _4) set flag 35 as it starts to open.
+  // door's scripts (Z_19_CLIP_door_FUN_1 to Z_19_CLIP_door_FUN_4) set flag 35 as it starts to
+  // open.
   d.exitDoor = {.room = 4,
                 .hotspot = 19,
                 .roomChild = "m19_2",

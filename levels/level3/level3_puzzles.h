@@ -1,7 +1,9 @@
 #pragma once
 // Level 3's five puzzles plugged into their close-ups: tiles on hotspot 1, keys on hotspot 9 and
 // number wheels on hotspots 8, 13 and 16. Hotspot 9's open state is the level's own (its
-// auto-close); the others' open states are the mechanics'.
+// auto-close); the others' open states are the mechanics'. The mechanics keep each instance's
+// run-time state (the keys' Z9_CLICK_COUNT and Z9_ORDER_COUNT, the tiles' selection), set up
+// afresh on every entry of the puzzle face.
 //
 // This side of the level sees the mechanics only; the hotspot patterns stay on the other side.
 #include <string>

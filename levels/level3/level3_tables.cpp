@@ -49,7 +49,9 @@ Puzzle puzzle() {
 const std::vector<HotspotRow>& hotspotRows() {
   // Row n is the set-up routine of hotspot n (Z_1_FUN to Z_19_FUN); its label scripts are
   // Z_n_CLIP_FUN_1 and _2 for the clip, Z_n_CLIP_SUB_FUN_1... for the inner clip "m" + n + "_1",
-  // and Z_n_CLIP_CLICK is the tap handler of its clickmc.
+  // and Z_n_CLIP_CLICK is the tap handler of its clickmc. For hotspot 4: Z_4_FUN,
+  // Z_4_CLIP_FUN_1, Z_4_CLIP_FUN_2, Z_4_CLIP_SUB_FUN_1 to Z_4_CLIP_SUB_FUN_5; hotspot 7's tap is
+  // Z_7_CLIP_CLICK.
   static const std::vector<HotspotRow> rows{
       // ---- room "a1", Clip1
       {1, child({{"a2", flag(1)}}, {1}), puzzle()},  // tiles, gated by flag 18
@@ -84,8 +86,8 @@ const std::vector<HotspotRow>& hotspotRows() {
 }
 
 const std::vector<WindowRow>& windowRows() {
-  // Row w holds the content scripts IN_WIN_w_FUN_1 to _3 of "in_" + w, which the window's label
-  // script IN_WIN_w_FUN attaches.
+  // Row w holds the content scripts of "in_" + w (IN_WIN_1_FUN_1 to IN_WIN_1_FUN_3 for window
+  // 1), which the window's label script (IN_WIN_1_FUN, IN_WIN_2_FUN) attaches.
   static const std::vector<WindowRow> rows{
       {1, tap(36), "Z_IN_WIN_CLIP_in_1_CLICK"},        // the clue of hotspot 9's keys
       {2, tap(37, {18}), "Z_IN_WIN_CLIP_in_2_CLICK"},  // item 8 holds item 18
