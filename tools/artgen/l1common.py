@@ -334,3 +334,33 @@ def clock_tower_picture():
     out.append(rect(120, 80, 12, 14, "#f6c676", r=5))
     out.append(rect(168, 80, 12, 14, "#f6c676", r=5))
     return out
+
+
+# ---------------------------------------------------------------- shared backdrops
+
+# The close-ups of a room share a few backdrops; each is one symbol (one picture to rasterise)
+# however many close-ups show it. Filled while the rooms are made, written to backdrops.json.
+SHARED = {}
+
+
+def _shared(sid, make):
+    if sid not in SHARED:
+        SHARED[sid] = {"draw": make()}
+    return S(sid)
+
+
+def closeup_bg_s(r, table=None):
+    sid = "L1.Bg.Near%d" % r + ("" if table is None else ".Table%d" % round(table))
+    return _shared(sid, lambda: closeup_bg(r, table))
+
+
+def closeup_floor_bg_s(r, floor_top=300):
+    return _shared("L1.Bg.Floor%d.%d" % (r, floor_top), lambda: closeup_floor_bg(r, floor_top))
+
+
+def looking_down_bg_s(r):
+    return _shared("L1.Bg.Down%d" % r, lambda: looking_down_bg(r))
+
+
+def shared_symbols():
+    return dict(SHARED)

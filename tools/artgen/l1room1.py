@@ -1,7 +1,8 @@
 """Room "a1", the entrance hall: hotspots 1 to 9 and their close-ups."""
 import math
 
-from l1common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_HI, PAPER, PAPER_LO, ROOM, WARM,
+from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+                      BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_HI, PAPER, PAPER_LO, ROOM, WARM,
                       WOOD, WOOD_DK, WOOD_HI, WOOD_LO, beyond_parlour, beyond_street,
                       beyond_workshop, clock_tower_picture, closeup_bg, closeup_floor_bg,
                       door_leaf, lighthouse_picture, room_backdrop)
@@ -28,8 +29,6 @@ def room():
     out.append(poly([(300, 352), (400, 352), (450, 412), (250, 412)], "none", stroke="#b8862e",
                     sw=1.5))
     out.append(ell(350, 40, 260, 120, grad=rad([[0, WARM, 0.22], [100, WARM, 0]])))
-    out.append(rect(346, 26, 8, 16, BRASS_LO))
-    out.append(path("M326,42 L374,42 L366,56 L334,56 Z", BRASS))
     return {"draw": out, "children": [S("L1.m%d" % n, name="m%d" % n) for n in range(1, 10)]}
 
 
@@ -71,7 +70,7 @@ def hs1():
     down = [rect(-16, 0, 32, 70, "#f4ecdc", r=10, stroke="#9a8f76", sw=2),
             rect(-10, 8, 8, 56, "#ffffff", r=4, op=0.7)]
     mid = tl.f("a2") + 4
-    ch = [D(bg()), D(plate)]
+    ch = [closeup_bg_s(R), D(plate)]
     ch += on([1, tl.last("a2")], D(up, x=cx, y=cy, keys=[key(tl.f("a2"), True, scaleY=1),
                                                          key(mid, scaleY=0.05)]))
     ch += on(tl.span("a2") + [], D(down, x=cx, y=cy, keys=[key(tl.f("a2"), scaleY=0.05),
@@ -105,7 +104,7 @@ def hs2():
     dark = D([rect(196, 70, 88, 94, "#05070b", op=0.72),
               rect(214, 80, 52, 6, "#5a4a30", r=3)], name="DarkMc")
     syms["L1.m2"] = hotspot(2, ["a1", "a2"], {"a1": [D(frame), pic, D(lamp_on), dark]})
-    ch = [D(bg()),
+    ch = [closeup_bg_s(R),
           D(painting_frame(130, 50, 440, 350, 26)),
           S("L1.Pic.Tower", x=156, y=76, sx=388 / 300.0, sy=270 / 260.0),
           D([rect(300, 356, 100, 26, "#d9a441", r=4, stroke="#6b4a1a", sw=1.5),
@@ -175,7 +174,7 @@ def hs3():
     syms["L1.m3.Tumbler"] = {"frames": 4, "children": tum}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     cx, cy, w, h = 150, 120, 400, 250
-    ch = [D(closeup_floor_bg(R, 330))]
+    ch = [closeup_floor_bg_s(R, 330)]
     ch += on(tl.span("a1"), D(cabinet(cx, cy, w, h, plate_shapes=["circle"] * 4)),
              click(230, 180, 240, 80))
     # the puzzle face: the brass plate seen close
@@ -262,7 +261,7 @@ def hs4():
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 16), ("a4", 1), ("a5", 18), ("a6", 1)])
     X, Y, s = 226, 54, 1.0
     m, p = 24, 240
-    ch = [D(closeup_bg(R, table=380))]
+    ch = [closeup_bg_s(R, table=380)]
     ch += on(tl.span("a1"), D(picture_box(X, Y, s, START4)), click(X + m, Y + m, p, p))
     ch += on(tl.span("a2"), D(picture_box(X, Y, s, [1, 2, 3, 4])))
     for pos in range(4):
@@ -322,7 +321,7 @@ def hs5():
     syms = {}
     syms["L1.m5"] = hotspot(5, ["a1", "a2", "a3"], {"a1": [D(bowl(560, 108, 1, True))],
                                                    "a3": [D(bowl(560, 108, 1, False))]})
-    ch = [D(closeup_bg(R)),
+    ch = [closeup_bg_s(R),
           D([rect(130, 300, 440, 26, WOOD_HI, stroke=WOOD_LO, sw=2),
              poly([(170, 326), (200, 380), (210, 326)], WOOD_LO),
              poly([(530, 326), (500, 380), (490, 326)], WOOD_LO),
@@ -415,8 +414,8 @@ def hs6():
         D([circ(0, 4, 38, "#5a3d14"), circ(0, 4, 36, "#c9962e", stroke=BRASS_LO, sw=3),
            circ(0, 4, 26, "#f6c676"), circ(0, 4, 46, "#f6c676", op=0.25)], frame=2)]}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
-    X, Y, s = 300, 30, 0.9
-    ch = [D(closeup_floor_bg(R, 400))]
+    X, Y, s = 310, 58, 0.8
+    ch = [closeup_floor_bg_s(R, 400)]
     ch += on(tl.span("a1"), D(grandfather(X, Y, s)), click(X + 16 * s, Y + 130 * s, 68 * s,
                                                             42 * s))
     face = [rect(90, 70, 520, 300, BRASS, r=30, stroke=BRASS_LO, sw=4),
@@ -513,9 +512,9 @@ def hs7():
         "a1": [D(side_door_room(X, Y, W, H, "right", fit, beyond_workshop))],
         "a3": [D(side_door_room(X, Y, W, H, "right", fit, beyond_workshop, open_=True))]})
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
-    dx, dy, dw, dh = 215, 52, 270, 350
+    dx, dy, dw, dh = 215, 64, 270, 338
     lock = keyhole_plate(255, 240, 2.6)
-    ch = [D(closeup_bg(R)),
+    ch = [closeup_bg_s(R),
           D([rect(dx - 18, dy - 18, dw + 36, dh + 30, WOOD_DK)] + beyond_workshop(dx, dy, dw, dh))]
     leaf = door_leaf(dw, dh) + [_shift(p, -dx, -dy) for p in lock]
     ch += on(tl.span("a1"), D(leaf, x=dx, y=dy), hit(215, 170, 90, 160))
@@ -548,9 +547,9 @@ def hs8():
                        circ(0, 0, 14, BRASS, stroke=BRASS_LO, sw=2)], frame=f))
     syms["L1.m8.Hand"] = {"frames": HAND_FRAMES, "children": hand}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 22), ("a4", 1)])
-    dx, dy, dw, dh = 215, 52, 270, 350
+    dx, dy, dw, dh = 215, 64, 270, 338
     lock = clock_lock(440, 236, 36, 1)
-    ch = [D(closeup_bg(R)),
+    ch = [closeup_bg_s(R),
           D([rect(dx - 18, dy - 18, dw + 36, dh + 30, WOOD_DK)] + beyond_parlour(dx, dy, dw, dh))]
     leaf = door_leaf(dw, dh) + [_shift(p, -dx, -dy) for p in lock]
     ch += on(tl.span("a1"), D(leaf, x=dx, y=dy), click(390, 186, 100, 100))
@@ -632,7 +631,7 @@ def hs9():
                                                                stroke=BRASS_LO, sw=2),
                text(str(d), -34, -19, 68, 40, 30, "#3a2608", bold=True)], frame=2)]}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 16), ("a4", 1), ("a5", 18), ("a6", 1)])
-    dx, dy, dw, dh = 170, 44, 280, 358
+    dx, dy, dw, dh = 170, 62, 280, 340
     door_view = [rect(dx - 20, dy - 20, dw + 40, dh + 28, WOOD_DK)] + \
         [_shift(p, dx, dy) for p in front_leaf(dw, dh, 2.5)]
     lock_cx, lock_cy = dx + dw * 0.83, dy + dh * 0.58
@@ -646,7 +645,7 @@ def hs9():
                     continue
                 out.append(rect(510 + c * 21, 184 + r_ * 24, 17, 19, "#f2d88a", r=3))
         return out
-    ch = [D(closeup_bg(R))]
+    ch = [closeup_bg_s(R)]
     ch += on(tl.span("a1"), D(door_view + pad("#e0483a")), click(490, 140, 100, 160))
     face = [rect(0, 0, 800, 480, "#1b2a30", op=0.7),
             rect(190, 40, 320, 370, BRASS, r=24, stroke=BRASS_LO, sw=4),

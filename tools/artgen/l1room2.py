@@ -1,7 +1,8 @@
 """Room "a2", the workshop: hotspots 10 to 18, the loose coin (item 39) and the close-ups."""
 import math
 
-from l1common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_HI, PAPER, PAPER_LO, ROOM, WARM,
+from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+                      BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_HI, PAPER, PAPER_LO, ROOM, WARM,
                       WOOD, WOOD_DK, WOOD_HI, WOOD_LO, closeup_bg, closeup_floor_bg,
                       looking_down_bg, room_backdrop, train_picture)
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
@@ -67,7 +68,7 @@ def hs10():
     for i in range(1, 9):
         bars.append(rect(gx + gw * i / 9.0 - 5, gy, 10, gh, "#3a3f48", stroke="#22262c", sw=1.5))
     bars.append(rect(gx, gy + gh / 2 - 5, gw, 10, "#3a3f48", stroke="#22262c", sw=1.5))
-    ch = [D(looking_down_bg(R)), D(pit)]
+    ch = [looking_down_bg_s(R), D(pit)]
     knob_below = S("L1.Item5", x=gx + gw * 0.55, y=gy + gh * 0.62, s=0.9, alpha=0.7, mouse=False)
     ch += on(tl.span("a1"), knob_below)
     a2 = tl.f("a2")
@@ -100,7 +101,7 @@ def notice(x, y, w, h, s):
 
 
 def dust(x, y, w, h, s):
-    out = [rect(x, y, w, h, "#8a8478", op=0.93)]
+    out = [rect(x, y, w, h, "#8a8478")]
     for i in range(5):
         out.append(line(x + w * (0.1 + i * 0.2), y + h * 0.05, x + w * (0.02 + i * 0.2),
                         y + h * 0.95, "#a8a296", max(1, 3 * s), op=0.5))
@@ -120,7 +121,7 @@ def hs11():
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
     fx, fy, fw, fh = 170, 50, 360, 340
     ix, iy, iw, ih = fx + 30, fy + 30, fw - 60, fh - 60
-    ch = [D(closeup_bg(R)),
+    ch = [closeup_bg_s(R),
           D([rect(fx, fy, fw, fh, WOOD, stroke=WOOD_LO, sw=4),
              rect(fx + 12, fy + 12, fw - 24, fh - 24, "none", stroke=WOOD_HI, sw=3),
              rect(ix, iy, iw, ih, "#3a2a22")] + notice(ix + 30, iy + 30, iw - 60, ih - 60, 1))]
@@ -199,7 +200,7 @@ def hs12():
     dx, dy, dw, dh = x + 26, y + 30, w - 52, h - 56
     cx, cy = dx + dw * 0.5, dy + dh * 0.42
     ky = dy + dh * 0.78
-    ch = [D(closeup_floor_bg(R, 330)), D(safe(x, y, w, h, open_=True)[:4])]
+    ch = [closeup_floor_bg_s(R, 330), D(safe(x, y, w, h, open_=True)[:4])]
     ch += on([1, tl.last("a2")], D(safe_door(dx, dy, dw, dh, s, False)))
     ch.append(hit(cx - 60, cy - 60, 120, 120, frames=tl.span("a1")))
     a2, a4 = tl.f("a2"), tl.f("a4")
@@ -265,7 +266,7 @@ def chain(x, top, bottom, s):
     return out
 
 
-def cuckoo(cx, y, s, weights=1, angle=0, hour=10, minute=2, door_open=False):
+def cuckoo(cx, y, s, weights=1, angle=0, hour=10, minute=2, door_open=False, swing=True):
     out = []
     out += chain(cx - 26 * s, y + 136 * s, y + 216 * s, s)
     out += chain(cx + 26 * s, y + 136 * s, y + 216 * s, s)
@@ -278,7 +279,8 @@ def cuckoo(cx, y, s, weights=1, angle=0, hour=10, minute=2, door_open=False):
                                                        y + 218 * s, cx + 32 * s, y + 228 * s,
                                                        cx + 24 * s, y + 226 * s), None,
                         stroke="#8e9aab", sw=max(1, 2 * s)))
-    out += pendulum(cx, y + 136 * s, s, angle)
+    if swing:
+        out += pendulum(cx, y + 136 * s, s, angle)
     out += cuckoo_house(cx, y, s, hour, minute, door_open)
     return out
 
@@ -305,8 +307,8 @@ def hs13():
         "a3": [D(cuckoo(cx, y, s, 2, angle=18, hour=3, minute=5))]})
     tl = Timeline([("a1", 1), ("a2", 14), ("a3", 1), ("a4", 16), ("a5", 1), ("a6", 20),
                    ("a7", 1)])
-    X, Y, S_ = 350, 92, 1.45
-    ch = [D(closeup_bg(R))]
+    X, Y, S_ = 350, 86, 1.2
+    ch = [closeup_bg_s(R)]
     hook = (X + 26 * S_, Y + 222 * S_)
     ch += on(tl.span("a1"), D(cuckoo(X, Y, S_, 1)), hit(hook[0] - 50, hook[1] - 40, 100, 110))
     a2, a4, a6 = tl.f("a2"), tl.f("a4"), tl.f("a6")
@@ -316,12 +318,11 @@ def hs13():
                                                                   y=Y + 240 * S_)]))
     base = cuckoo(X, Y, S_, 2)
     ch += on(tl.span("a3"), D(base), click(X - 30, Y + 136 * S_ + 40, 60, 80))
-    # the pendulum swings: the clock without it, and the pendulum at three angles
-    still = [p for p in base]
+    # the pendulum starts to swing behind the clock, which then shows the time it keeps
     for f in range(a4, tl.last("a4") + 1):
         ang = 18 * math.sin((f - a4) / 3.0)
-        hh = 10 + (3 - 10 + 12) * (f - a4) / 16.0
-        ch += on([f, f], D(cuckoo(X, Y, S_, 2, angle=ang, hour=hh % 12, minute=(f - a4) * 2)))
+        ch += on([f, f], D(pendulum(X, Y + 136 * S_, S_, ang)))
+    ch += on(tl.span("a4"), D(cuckoo(X, Y, S_, 2, swing=False, hour=3, minute=5)))
     ch += on(tl.span("a5"), D(cuckoo(X, Y, S_, 2, angle=18, hour=3, minute=5)),
              click(X - 30, Y - 4, 60, 50))
     ch += on(tl.span("a6"), D(cuckoo(X, Y, S_, 2, angle=-18, hour=3, minute=5, door_open=True)),
@@ -393,7 +394,7 @@ def hs14():
     syms["L1.m14.Tile"] = {"frames": 8, "children": tiles}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     cx_, cy_ = 90, 90
-    ch = [D(closeup_bg(R))]
+    ch = [closeup_bg_s(R)]
     px, py = cx_ + 12 + 8, cy_ + 12 + 13
     ch += on(tl.span("a1"), D(tile_cabinet(cx_, cy_, 1.0, START14)), click(px, py, 480, 240))
     ch += on(tl.span("a2"), D(tile_cabinet(cx_, cy_, 1.0, list(range(1, 9)))))
@@ -435,7 +436,7 @@ def hs15():
              rect(60, 130, 40, 350, WOOD_LO), rect(600, 130, 40, 350, WOOD_LO)]
     front = [rect(-130, -70, 260, 140, BENCH_HI, r=6, stroke=WOOD_LO, sw=3),
              rect(-40, -12, 80, 24, BRASS, r=12, stroke=BRASS_LO, sw=2)]
-    ch = [D(closeup_bg(R)), D(bench)]
+    ch = [closeup_bg_s(R), D(bench)]
     ch += on(tl.span("a1"), D(front, x=350, y=220), click(220, 150, 260, 140))
     a2 = tl.f("a2")
     box = [rect(-150, -110, 300, 140, "#2a1c12", stroke=WOOD_LO, sw=4),
@@ -516,7 +517,7 @@ def hs16():
     X, Y, S_ = 470, 380, 3.4
     bench = [rect(0, 370, 800, 110, BENCH_HI), rect(0, 370, 800, 8, "#b89466"),
              rect(0, 378, 800, 102, grad=lin([[0, "#05070b", 0.1], [100, "#05070b", 0.6]]))]
-    ch = [D(closeup_bg(R)), D(bench)]
+    ch = [closeup_bg_s(R), D(bench)]
     hx, hy = X - 36 * S_, Y - 84 * S_
     ch += on(tl.span("a1"), D(lamp(X, Y, S_)), hit(hx - 60, hy - 40, 120, 100))
     a2 = tl.f("a2")
@@ -589,7 +590,7 @@ def hs17():
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     x, y, w, h = 200, 170, 300, 200
     shelf = [rect(60, 370, 580, 20, WOOD_HI, stroke=WOOD_LO, sw=2)]
-    ch = [D(closeup_bg(R)), D(shelf)]
+    ch = [closeup_bg_s(R), D(shelf)]
     body = tin(x, y, w, h)[:-3]
     ch += on([1, tl.f("a3")], D(body[:5]))
     ch += on(tl.span("a1"), D(tin_lid(x, y, w, h, 1.0)), hit(x, y, w, h))
@@ -687,7 +688,7 @@ def hs18():
     syms["L1.m18.Pointer"] = {"frames": 4, "children": pointer}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     X, Y, RR = 350, 222, 140
-    ch = [D(closeup_bg(R))]
+    ch = [closeup_bg_s(R)]
     ch += on(tl.span("a1"), D(baro_face(X, Y, RR)), D(pointer_prims(X, Y, RR, 1)),
              click(X - RR, Y - RR, 2 * RR, 2 * RR))
     ch += on(tl.span("a2"), D([rect(0, 0, 800, 480, "#1a100c", op=0.6)] +

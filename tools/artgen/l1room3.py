@@ -1,7 +1,8 @@
 """Room "a3", the parlour: hotspots 19 to 29 and their close-ups."""
 import math
 
-from l1common import (BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, ROOM, WARM, WOOD, WOOD_DK,
+from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+                      BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, ROOM, WARM, WOOD, WOOD_DK,
                       WOOD_HI, WOOD_LO, beyond_stairs, closeup_bg, closeup_floor_bg, door_leaf,
                       lighthouse_picture, room_backdrop, train_picture)
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
@@ -65,8 +66,8 @@ def hs19():
                        op=0.35, stroke=WOOD_LO, sw=1.5)]),
                world(13, X + W * 0.45, Y + H * 0.47, 0.4)]})
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
-    x, y, w, h = 230, 40, 240, 360
-    ch = [D(closeup_bg(R)), D(vitrine(x, y, w, h)),
+    x, y, w, h = 230, 56, 240, 346
+    ch = [closeup_bg_s(R), D(vitrine(x, y, w, h)),
           S("L1.Item13", x=x + w * 0.45, y=y + h * 0.47, s=1.3, mouse=False)]
     glass = vitrine_glass(w, h)
     lock = keyhole_plate(x + w * 0.08 + w * 0.75, y + h * 0.04 + h * 0.47, 1.6)
@@ -116,11 +117,11 @@ def hs20():
                  move(grille(0, 0, W, H, False), X + W + 12, Y + 18, 0.55)),
                picture_of(14, X + W / 2, Y + H / 2 + 4, 0.35)]})
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
-    x, y, w, h = 190, 110, 320, 260
-    stone = [rect(100, 60, 500, 360, STONE, stroke=STONE_LO, sw=3),
-             rect(130, 90, 440, 310, "#1a1214"),
-             rect(80, 40, 540, 26, WOOD_HI, r=4, stroke=WOOD_LO, sw=2)]
-    ch = [D(closeup_bg(R)), D(stone)]
+    x, y, w, h = 190, 126, 320, 250
+    stone = [rect(100, 76, 500, 340, STONE, stroke=STONE_LO, sw=3),
+             rect(130, 106, 440, 294, "#1a1214"),
+             rect(80, 56, 540, 26, WOOD_HI, r=4, stroke=WOOD_LO, sw=2)]
+    ch = [closeup_bg_s(R), D(stone)]
     ch += on(tl.span("a1"), D(grille(x, y, w, h)), hit(x, y, w, h))
     a2 = tl.f("a2")
     hole = [rect(x + 20, y + 20, w - 40, h - 40, "#0a0708", r=10)]
@@ -180,7 +181,7 @@ def hs21():
                D([ell(236, 378, 20, 5, "#c9a060", stroke="#7a5a2a", sw=1)])]})
     tl = Timeline([("a1", 1), ("a2", 16), ("a3", 1)])
     cx, cy, s = 350, 250, 4.0
-    ch = [D(closeup_floor_bg(R, 300)), D(basket(cx, cy, s, False))]
+    ch = [closeup_floor_bg_s(R, 300), D(basket(cx, cy, s, False))]
     ch += on(tl.span("a1"), D(basket_lid(s), x=cx, y=cy - 6 * s),
              click(cx - 38 * s, cy - 6 * s - 40, 76 * s, 80))
     a2 = tl.f("a2")
@@ -223,7 +224,7 @@ def hs22():
     syms = {}
     syms["L1.m22"] = hotspot(22, ["a1", "a2"], {
         "a1": [D(fern(268, 226, 0.7)), picture_of(16, 288, 222, 0.22)]})
-    ch = [D(closeup_bg(R, table=330)), D(fern(300, 332, 4.2)), world(16, 500, 312, 1.6)]
+    ch = [closeup_bg_s(R, table=330), D(fern(300, 332, 4.2)), world(16, 500, 312, 1.6)]
     syms["L1.m22_1"] = clip_symbol(Timeline([("a1", 1)]), ch)
     return syms
 
@@ -265,10 +266,10 @@ def hs23():
         "a3": [D(screen_room + table + proj + beam),
                S("L1.Pic.Train", x=398, y=100, sx=52 / 480.0, sy=36 / 240.0, mouse=False)]})
     tl = Timeline([("a1", 1), ("a2", 20), ("a3", 1)])
-    sx, sy, sw_, sh = 128, 40, 444, 232
+    sx, sy, sw_, sh = 128, 60, 444, 232
     screen = [rect(sx - 8, sy - 8, sw_ + 16, sh + 16, "#d9d4c8", stroke="#8a847a", sw=3),
               rect(sx, sy, sw_, sh, "#f2efe6"),
-              rect(340, 14, 20, 18, "#5a5050")]
+              rect(340, 44, 20, 10, "#5a5050")]
     ps = 1.5
     px, py = 330, 330
     grid = []
@@ -277,7 +278,7 @@ def hs23():
                          op=0.55))
     grid.append(line(sx + 12, sy + 116, sx + 432, sy + 116, "#ffffff", 1.5, op=0.55))
     pic = S("L1.Pic.Train", x=sx + 12, y=sy + 11, sx=420 / 480.0, sy=210 / 240.0)
-    ch = [D(closeup_bg(R, table=380)), D(screen),
+    ch = [closeup_bg_s(R, table=380), D(screen),
           D([ell(px - 5, 395, 120, 14, "#05070b", op=0.4)] + projector(px, py, ps))]
     ch += on(tl.span("a1"), D(move(blur(), 0, 0)), hit(px - 60, py - 20, 90, 80))
     a2 = tl.f("a2")
@@ -335,8 +336,8 @@ def bookshelf(x, y, w, h, s=1.0, gap=None):
 def hs24():
     syms = {}
     syms["L1.m24"] = hotspot(24, ["a1", "a2"], {"a1": [D(bookshelf(160, 112, 80, 224))]})
-    ch = [D(closeup_bg(R)), D(bookshelf(150, 20, 400, 450, 4, gap=True)),
-          world(18, 350, 324, 1.7)]
+    ch = [closeup_bg_s(R), D(bookshelf(160, 54, 380, 390, 3.6, gap=True)),
+          world(18, 350, 316, 1.6)]
     syms["L1.m24_1"] = clip_symbol(Timeline([("a1", 1)]), ch)
     return syms
 
@@ -352,10 +353,10 @@ def hs25():
     syms["L1.m25"] = hotspot(25, ["a1", "a2"], {
         "a1": [D(painting_frame(262, 86, 106, 84, 7)),
                S("L1.Pic.Lighthouse", x=269, y=93, sx=92 / 240.0, sy=70 / 240.0, mouse=False)]})
-    ch = [D(closeup_bg(R)), D(painting_frame(185, 30, 330, 370, 26)),
-          S("L1.Pic.Lighthouse", x=210, y=55, sx=280 / 240.0, sy=300 / 240.0),
-          D([line(350, 55, 350, 355, "#f6e3a0", 1.5, op=0.35),
-             line(210, 205, 490, 205, "#f6e3a0", 1.5, op=0.35)])]
+    ch = [closeup_bg_s(R), D(painting_frame(195, 54, 310, 350, 24)),
+          S("L1.Pic.Lighthouse", x=218, y=77, sx=264 / 240.0, sy=304 / 240.0),
+          D([line(350, 77, 350, 381, "#f6e3a0", 1.5, op=0.35),
+             line(218, 229, 482, 229, "#f6e3a0", 1.5, op=0.35)])]
     syms["L1.m25_1"] = clip_symbol(Timeline([("a1", 1)]), ch)
     return syms
 
@@ -404,8 +405,8 @@ def hs26():
                         ell(-16, -20, 20, 12, "#ffffff", op=0.3)], frame=f))
     syms["L1.m26.Wheel"] = {"frames": 4, "children": wheel}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
-    x, y, w, h = 170, 20, 360, 440
-    ch = [D(closeup_floor_bg(R, 420))]
+    x, y, w, h = 180, 56, 340, 366
+    ch = [closeup_floor_bg_s(R, 420)]
     ch += on(tl.span("a1"), D(bureau(x, y, w, h, [1, 1, 1])),
              click(x + w * 0.2, y + h * 0.16, w * 0.6, h * 0.22))
     plate = [rect(110, 90, 480, 260, BRASS, r=36, stroke=BRASS_LO, sw=4),
@@ -470,7 +471,7 @@ def hs27():
     syms["L1.m27.Wheel"] = {"frames": 9, "children": wheel}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     x, y, w, h = 160, 110, 380, 250
-    ch = [D(closeup_bg(R, table=340))]
+    ch = [closeup_bg_s(R, table=340)]
     ch += on(tl.span("a1"), D(camera_case(x, y, w, h)),
              click(x + w * 0.28, y + h * 0.4, w * 0.44, h * 0.34))
     plate = [rect(130, 90, 440, 250, BRASS, r=30, stroke=BRASS_LO, sw=4),
@@ -574,10 +575,10 @@ def hs28():
                    ("a7", 1)])
     X, BY, S_ = 340, 396, 3.2
     stage = [rect(90, 390, 520, 30, WOOD_HI, stroke=WOOD_LO, sw=2),
-             rect(70, 30, 560, 24, "#7a2a3a"),
-             path("M70,54 Q150,110 150,400 L70,400 Z", "#7a2a3a", stroke="#4a1424", sw=2),
-             path("M630,54 Q550,110 550,400 L630,400 Z", "#7a2a3a", stroke="#4a1424", sw=2)]
-    ch = [D(closeup_bg(R)), D(stage)]
+             rect(70, 56, 560, 22, "#7a2a3a"),
+             path("M70,78 Q150,130 150,400 L70,400 Z", "#7a2a3a", stroke="#4a1424", sw=2),
+             path("M630,78 Q550,130 550,400 L630,400 Z", "#7a2a3a", stroke="#4a1424", sw=2)]
+    ch = [closeup_bg_s(R), D(stage)]
     kx, ky = X - 28 * S_, BY - 11 * S_
     ch += on(tl.span("a1"), D(magician(X, BY, S_)), hit(kx - 50, ky - 50, 100, 100))
     a2, a4, a6 = tl.f("a2"), tl.f("a4"), tl.f("a6")
@@ -624,9 +625,9 @@ def hs29():
         "a1": [D(side_door_room(X, Y, W, H, "right", fit, beyond_stairs))],
         "a3": [D(side_door_room(X, Y, W, H, "right", fit, beyond_stairs, open_=True))]})
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
-    dx, dy, dw, dh = 215, 52, 270, 350
+    dx, dy, dw, dh = 215, 64, 270, 338
     lock = spindle(255, 240, 2.6)
-    ch = [D(closeup_bg(R)),
+    ch = [closeup_bg_s(R),
           D([rect(dx - 18, dy - 18, dw + 36, dh + 30, WOOD_DK)] + beyond_stairs(dx, dy, dw, dh))]
     leaf = door_leaf(dw, dh) + move(lock, -dx, -dy)
     ch += on(tl.span("a1"), D(leaf, x=dx, y=dy), hit(215, 170, 90, 160))

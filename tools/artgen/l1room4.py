@@ -1,7 +1,8 @@
 """Room "a4", the bedroom under the roof: hotspots 30 to 38 and their close-ups."""
 import math
 
-from l1common import (BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, ROOM, WARM, WOOD, WOOD_DK,
+from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+                      BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, ROOM, WARM, WOOD, WOOD_DK,
                       WOOD_HI, WOOD_LO, closeup_bg, closeup_floor_bg, looking_down_bg,
                       room_backdrop)
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
@@ -64,7 +65,7 @@ def hs30():
         "a3": [D(bedside(82, 264, 46, 72, open_=True)), picture_of(22, 105, 288, 0.3)]})
     tl = Timeline([("a1", 1), ("a2", 16), ("a3", 1)])
     x, y, w, h = 200, 100, 300, 330
-    ch = [D(closeup_floor_bg(R, 400)),
+    ch = [closeup_floor_bg_s(R, 400),
           D([rect(x, y, w, h * 0.1, WOOD_HI, r=4, stroke=WOOD_LO, sw=2),
              rect(x + w * 0.06, y + h * 0.1, w * 0.88, h * 0.9, WOOD, stroke=WOOD_LO, sw=2),
              rect(x + w * 0.12, y + h * 0.55, w * 0.76, h * 0.36, WOOD_LO)])]
@@ -114,7 +115,7 @@ def hs31():
                picture_of(21, X + W / 2, Y + H / 2, 0.28)]})
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
     bx, by, bw, bh = 90, 180, 520, 100
-    ch = [D(looking_down_bg(R))]
+    ch = [looking_down_bg_s(R)]
     for i in range(-2, 4):
         if i == 0:
             continue
@@ -171,8 +172,8 @@ def hs32():
         "a1": [D(mirror(458, 100, 46, 62, 0.5) +
                  [poly([(486, 140), (506, 137), (508, 154), (488, 157)], PAPER, stroke=PAPER_LO,
                        sw=0.8)])]})
-    ch = [D(closeup_bg(R)), D(mirror(190, 30, 320, 400, 3)),
-          D(note_card(300, 170, 260, 160, 1.6))]
+    ch = [closeup_bg_s(R), D(mirror(200, 56, 300, 350, 3)),
+          D(note_card(300, 176, 260, 160, 1.6))]
     syms["L1.m32_1"] = clip_symbol(Timeline([("a1", 1)]), ch)
     return syms
 
@@ -237,8 +238,8 @@ def hs33():
         "a3": [D(wardrobe(X, Y, W, H, 0.3, open_=True)),
                picture_of(23, X + W * 0.68, Y + H * 0.15, 0.3)]})
     tl = Timeline([("a1", 1), ("a2", 18), ("a3", 1)])
-    x, y, w, h, s = 210, 50, 280, 350, 1.2
-    ch = [D(closeup_floor_bg(R, 410))]
+    x, y, w, h, s = 210, 66, 280, 340, 1.2
+    ch = [closeup_floor_bg_s(R, 410)]
     ch += on([1, tl.f("a3")], D(wardrobe(x, y, w, h, s)[:4]))
     ch += on(tl.span("a1"), D(wardrobe_doors(x, y, w, h, s)), click(x, y, w, h))
     a2 = tl.f("a2")
@@ -309,8 +310,8 @@ def hs34():
     # The drawer springs out quickly: the keys' last response lets go of the input lock while
     # this plays, so the drawer is open by then.
     tl = Timeline([("a1", 1), ("a2", 8), ("a3", 1)])
-    x, y, w, h, s = 150, 50, 400, 350, 3
-    ch = [D(closeup_bg(R, table=385)), D(signal_box(x, y, w, h, s, buttons=False)[:-2])]
+    x, y, w, h, s = 150, 60, 400, 340, 3
+    ch = [closeup_bg_s(R, table=385), D(signal_box(x, y, w, h, s, buttons=False)[:-2])]
     ch += on(tl.span("a1"), D(signal_box(x, y, w, h, s, buttons=False)[-2:]),
              S("L1.m34.Key1", name="c1", x=x + w * 0.32, y=y + h * 0.36),
              S("L1.m34.Key2", name="c2", x=x + w * 0.68, y=y + h * 0.36))
@@ -397,7 +398,7 @@ def hs35():
         "a3": [D(carousel(cx, by, s, curtain=False, crank=True))]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     X, BY, S_ = 340, 372, 1.9
-    ch = [D(closeup_bg(R, table=372))]
+    ch = [closeup_bg_s(R, table=372)]
     ch += on([1, tl.f("a3")], D(carousel(X, BY, S_, curtain=False)))
     sock = (X + 66 * S_, BY)
     ch += on(tl.span("a1"), D(curtain_prims(X, BY, S_)), hit(sock[0] - 50, sock[1] - 50, 100, 80))
@@ -453,7 +454,7 @@ def hs36():
         "a3": [D(chest(X, Y, W, H, 0.3, open_=True)), picture_of(25, X + W / 2, Y + H * 0.22, 0.3)]})
     tl = Timeline([("a1", 1), ("a2", 16), ("a3", 1)])
     x, y, w, h, s = 160, 130, 380, 260, 2.5
-    ch = [D(closeup_floor_bg(R, 330)), D(chest(x, y, w, h, s)[:4])]
+    ch = [closeup_floor_bg_s(R, 330), D(chest(x, y, w, h, s)[:4])]
     ch += on(tl.span("a1"), D(chest_lid(x, y, w, h, s)), click(x, y - 10, w, h * 0.42))
     a2 = tl.f("a2")
     lid = move(chest_lid(x, y, w, h, s), -x, -(y + h * 0.32))
@@ -521,10 +522,10 @@ def hs37():
                  [rect(X + 64 * s, Y + 178 * s, 72 * s, 22 * s, WOOD_HI, stroke=WOOD_DK, sw=1)]),
                picture_of(29, X + 100 * s, Y + 184 * s, 0.22)]})
     tl = Timeline([("a1", 1), ("a2", 14), ("a3", 1), ("a4", 22), ("a5", 1)])
-    x, y, S_ = 150, 30, 2.0
+    x, y, S_ = 160, 56, 1.9
     ax, ay = x + 126 * S_, y + 56 * S_
     bx, by_ = x + 72 * S_, y + 130 * S_
-    ch = [D(closeup_bg(R, table=y + 184 * S_ - 10))]
+    ch = [closeup_bg_s(R, table=y + 184 * S_ - 10)]
     ch += on([1, tl.last("a4")], D(mantel_clock(x, y, S_)))
     ch.append(hit(ax - 60, ay - 60, 120, 120, frames=tl.span("a1")))
     a2, a4 = tl.f("a2"), tl.f("a4")
@@ -574,7 +575,7 @@ def hs38():
     syms = {}
     syms["L1.m38"] = hotspot(38, ["a1", "a2", "a3"], {"a1": [D(bed(134, 250, 168, 86))],
                                                      "a3": [D(bed(134, 250, 168, 86, False))]})
-    ch = [D(closeup_bg(R)),
+    ch = [closeup_bg_s(R),
           D([rect(0, 250, 800, 230, SHEET), rect(0, 250, 800, 230, grad=lin(
               [[0, "#05070b", 0], [100, "#05070b", 0.5]])),
              path("M420,250 L800,250 L800,480 L380,480 Z", QUILT),

@@ -41,6 +41,9 @@ optional("l1room4", "room4.json", "Level 1, room \"a4\": the bedroom and its hot
          "Written by tools/artgen/level1.py.")
 optional("l1windows", "windows.json", "Level 1's inspection window IN_WIN_PAN and its nine windows\n"
          "in_1 to in_9. Written by tools/artgen/level1.py.")
+FILES.append(("backdrops.json", "Level 1's shared close-up backdrops: the walls, floors and tables behind the\n"
+              "close-ups of each room. Written by tools/artgen/level1.py.",
+              __import__("l1common").shared_symbols))
 optional("l1root", "root.json", "Level 1's root clip: the shared level template with this level's\n"
          "rooms, panel, drag image and inspection window. Written by tools/artgen/level1.py.")
 
