@@ -131,7 +131,7 @@ LevelData level1Data() {
   d.windowItems = GME_IN_WIN_ARR();
   d.releaseRules = GME_IN_WIN_OBJ_ARR();
   // Hotspot 9 in Clip1: its room child m9_2 shows the door on "a3" once flag 67 is set; the
-  // door's scripts (Z_9_CLIP_door_FUN_1 to _4) set flag 68 as it starts to open.
+  // door's scripts (Z_9_CLIP_door_FUN_1 to Z_9_CLIP_door_FUN_4) set flag 68 as it starts to open.
   d.exitDoor = {.room = 1,
                 .hotspot = 9,
                 .roomChild = "m9_2",
