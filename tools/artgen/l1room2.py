@@ -36,7 +36,7 @@ def room():
             poly([(510, 135), (510, 150), (500, 135)], WOOD_LO),
             ell(380, 60, 260, 130, grad=rad([[0, WARM, 0.22], [100, WARM, 0]]))]
     children = [S("L1.m%d" % n, name="m%d" % n) for n in range(10, 19)]
-    children.append(S("L1.Item39", name="obj39_0", x=486, y=372, s=0.32))
+    children.append(S("L1.Item39", name="obj39_0", x=486, y=370, s=0.5))
     return {"draw": out, "children": children}
 
 
@@ -58,7 +58,7 @@ def hs10():
     X, Y, W, H = 300, 352, 100, 32
     syms["L1.m10"] = hotspot(10, ["a1", "a2", "a3"], {
         "a1": [D(grate_room(X, Y, W, H))],
-        "a3": [D(grate_room(X, Y, W, H)[:-1]), world(5, X + W * 0.5, Y + H * 0.4, 0.42)]})
+        "a3": [D(grate_room(X, Y, W, H)[:-1]), world(5, X + W * 0.5, Y + H * 0.35, 0.55)]})
     tl = Timeline([("a1", 1), ("a2", 26), ("a3", 1)])
     gx, gy, gw, gh = 170, 80, 360, 300
     pit = [rect(gx, gy, gw, gh, "#07080a"),

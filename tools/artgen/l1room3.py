@@ -64,7 +64,7 @@ def hs19():
                D([poly([(X + W * 0.08, Y + H * 0.04), (X - W * 0.2, Y + H * 0.02),
                         (X - W * 0.2, Y + H * 0.96), (X + W * 0.08, Y + H * 0.94)], GLASS,
                        op=0.35, stroke=WOOD_LO, sw=1.5)]),
-               world(13, X + W * 0.45, Y + H * 0.47, 0.4)]})
+               world(13, X + W * 0.45, Y + H * 0.47, 0.55)]})
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
     x, y, w, h = 230, 56, 240, 346
     ch = [closeup_bg_s(R), D(vitrine(x, y, w, h)),
