@@ -29,7 +29,7 @@ TEST(Level3Art, TheStandInHoldsEverythingTheLevelNeeds) {
 }
 
 TEST(Level3Art, TheGameArtHoldsEverythingTheLevelNeeds) {
-  const Level3Art art = level3Art();
+  const Level3Art art = realArt();
   if (!art.real) GTEST_SKIP() << art.note;
   EXPECT_EQ(joined(level3ArtRequirements().check(art.library)), "");
 }

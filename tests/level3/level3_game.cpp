@@ -12,10 +12,36 @@ constexpr Millis kFlightMs = 600;
 constexpr Millis kSettleStep = 10;
 constexpr Millis kSettleMargin = 100;
 
+Level3Art artOf(ArtKind kind) {
+  if (kind == ArtKind::StandIn) return {standInArt(), false, {}};
+  return realArt();
+}
+
 }  // namespace
 
-Level3Game::Level3Game(const std::function<void(MemoryStoreProvider&)>& earlierRun)
-    : art(level3Art()), t(art.library) {
+std::string artName(ArtKind kind) {
+  return kind == ArtKind::StandIn ? "StandInArt" : "GameArt";
+}
+
+void PrintTo(ArtKind kind, std::ostream* out) {
+  *out << artName(kind);
+}
+
+std::string labelOf(const ClipPtr& clip) {
+  return clip ? clip->currentLabel() : "(missing)";
+}
+bool shown(const ClipPtr& clip) {
+  return clip && clip->visible();
+}
+ClipPtr childOf(const ClipPtr& parent, const std::string& name) {
+  return parent ? parent->child(name) : nullptr;
+}
+
+Level3Game::Level3Game(ArtKind kind, const std::function<void(MemoryStoreProvider&)>& earlierRun)
+    : art(artOf(kind)), t(art.library) {
+  // Without the game's art there is nothing to play on: the test skips.
+  playable_ = kind == ArtKind::StandIn || art.real;
+  if (!playable_) return;
   t.system.setAndroid(false);
   if (earlierRun) earlierRun(t.stores);
   main = MainClass::create(
@@ -29,6 +55,7 @@ Level3Game::Level3Game(const std::function<void(MemoryStoreProvider&)>& earlierR
 }
 
 Level3Game::~Level3Game() {
+  if (!main) return;
   if (Clip* stage = main->parent()) stage->removeChild(*main);
 }
 

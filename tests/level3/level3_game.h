@@ -19,11 +19,26 @@
 
 namespace vantor::level3test {
 
+// Which art a test plays on: the stand-in, or the game's own once it holds the level.
+enum class ArtKind { StandIn, Real };
+std::string artName(ArtKind kind);
+void PrintTo(ArtKind kind, std::ostream* out);
+
+// What a clip shows, read without a fault when it is missing: the test then fails on the value.
+std::string labelOf(const ClipPtr& clip);  // "(missing)" for no clip
+bool shown(const ClipPtr& clip);
+ClipPtr childOf(const ClipPtr& parent, const std::string& name);
+
 class Level3Game {
  public:
   // With the stores of an earlier run, as if the game had been closed and started again.
-  explicit Level3Game(const std::function<void(MemoryStoreProvider&)>& earlierRun = {});
+  explicit Level3Game(ArtKind kind = ArtKind::StandIn,
+                      const std::function<void(MemoryStoreProvider&)>& earlierRun = {});
   ~Level3Game();
+
+  // Whether the art asked for can be played; why not, if not.
+  bool playable() const { return playable_; }
+  const std::string& note() const { return art.note; }
 
   // ---- getting there
   void toPlayPage();    // from the loading screen through the shell's pages onto the play page
@@ -32,6 +47,7 @@ class Level3Game {
 
   // ---- the level
   Level3& level() { return *level_; }
+  bool alive() const { return level_ != nullptr; }
   ClipPtr root() const;
   ClipPtr part(const std::string& path) const;
   ClipPtr room() const;  // the room clip shown
@@ -96,6 +112,7 @@ class Level3Game {
   void flushWait();
 
   Level3* level_ = nullptr;
+  bool playable_ = false;
   std::ostream* transcript_ = nullptr;
   Millis pendingWait_ = 0;
   bool quiet_ = false;  // inside a move that is written down as one line

@@ -16,9 +16,10 @@
 namespace vantor::level3test {
 namespace {
 
-class Level3Walkthrough : public ::testing::Test {
+class Level3Walkthrough : public ::testing::TestWithParam<ArtKind> {
  protected:
   void SetUp() override {
+    if (!g.playable()) GTEST_SKIP() << g.note();
     g.recordTo(&transcript);
     g.toPlayPage();
     g.log("a new game in room a1, which has no way out yet");
@@ -26,7 +27,9 @@ class Level3Walkthrough : public ::testing::Test {
   }
   void TearDown() override {
     const char* file = std::getenv("VANTOR_PLAY_TRANSCRIPT");
-    if (!file) return;
+    // The runner plays the game's art: once that holds the level, the stand-in's run is not
+    // written down.
+    if (!file || !g.playable() || (GetParam() == ArtKind::StandIn && realArt().real)) return;
     std::ofstream out(file);
     out << "# Level 3 from the level-select page to its final page, in the order of its\n"
            "# walkthrough. Written down by level3_tests (Level3Walkthrough) on "
@@ -83,10 +86,10 @@ class Level3Walkthrough : public ::testing::Test {
   }
 
   std::ostringstream transcript;
-  Level3Game g;
+  Level3Game g{GetParam()};
 };
 
-TEST_F(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
+TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectArrow("RightBtn", false);
   g.expectArrow("LeftBtn", false);
   g.log("the taps in hotspots 7 and 2, the loose item 15 on hotspot 4");
@@ -253,6 +256,9 @@ TEST_F(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectText(g.part("total_txt"), std::to_string(g.level().Score));
   ASSERT_TRUE(g.settle());
 }
+
+INSTANTIATE_TEST_SUITE_P(Art, Level3Walkthrough, ::testing::Values(ArtKind::StandIn, ArtKind::Real),
+                         [](const auto& info) { return artName(info.param); });
 
 }  // namespace
 }  // namespace vantor::level3test

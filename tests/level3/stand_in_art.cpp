@@ -316,9 +316,7 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-}  // namespace
-
-SymbolLibrary standInArt() {
+SymbolLibrary loadStandInArt() {
   art::ArtFileMap files;
   const fs::path artDir = VANTOR_ART_DIR;
   for (const auto& entry : fs::recursive_directory_iterator(artDir))
@@ -347,15 +345,12 @@ SymbolLibrary standInArt() {
   return loaded.ok() ? std::move(*loaded.library) : SymbolLibrary{};
 }
 
-namespace {
-
-Level3Art loadLevel3Art() {
+Level3Art loadRealArt() {
   art::LoadResult real = art::loadArt(fs::path(VANTOR_ART_DIR));
-  if (!real.ok())
-    return {standInArt(), false, "the game's art does not load: " + real.errors.front()};
+  if (!real.ok()) return {{}, false, "the game's art does not load: " + real.errors.front()};
   SymbolLibrary library = std::move(*real.library);
   const ClipSymbol* root = library.find("MainGameMc3.Root");
-  if (!root) return {standInArt(), false, "the game's art has no MainGameMc3.Root yet"};
+  if (!root) return {{}, false, "the game's art has no MainGameMc3.Root yet"};
   // Until the level container places the level's own root clip, the stand-in id points at it.
   const ClipSymbol* placed = library.find("Level3Root");
   if (!placed || placed->labels.empty()) {
@@ -368,9 +363,14 @@ Level3Art loadLevel3Art() {
 
 }  // namespace
 
-Level3Art level3Art() {
-  // Loaded once for all the tests of a run; each game gets its own copy.
-  static const Level3Art loaded = loadLevel3Art();
+// Each art is loaded once for all the tests of a run; each game gets its own copy.
+SymbolLibrary standInArt() {
+  static const SymbolLibrary loaded = loadStandInArt();
+  return loaded;
+}
+
+Level3Art realArt() {
+  static const Level3Art loaded = loadRealArt();
   return loaded;
 }
 

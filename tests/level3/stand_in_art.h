@@ -16,7 +16,8 @@ struct Level3Art {
   std::string note;   // why the stand-in is used
 };
 
-Level3Art level3Art();
+// The game's art; `real` is false, and `note` says why, while it does not hold Level 3 yet.
+Level3Art realArt();
 
 // The stand-in alone, over the shell art and the shared level root template.
 SymbolLibrary standInArt();
