@@ -77,6 +77,8 @@ class Level1Game {
   void expectArrow(const std::string& arrow, bool shown);
   void expectText(const ClipPtr& clip, const std::string& text);
   void log(const std::string& text);
+  // A picture of the stage at this point of the replay (the tests themselves draw nothing).
+  void screenshot(const std::string& name) { note("screenshot " + name); }
 
   // ---- the transcript
   void recordTo(std::ostream* out) { transcript_ = out; }

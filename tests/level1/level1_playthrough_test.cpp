@@ -108,6 +108,7 @@ class Level1Walkthrough : public ::testing::Test {
 TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectArrow("RightBtn", false);
   g.expectArrow("LeftBtn", false);
+  g.screenshot("room1");
   g.log("hotspot 2 seen; hotspot 8's dial opens the way left; item 3 from hotspot 5");
   open(2);
   g.expectFlag(2, 1);
@@ -125,6 +126,7 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
 
   g.log("room a3: hotspot 25 seen, items 15, 16 and 18; windows 3 and 8; hotspot 28");
   g.goTo(3);
+  g.screenshot("room3");
   open(25);
   g.expectFlag(31, 1);
   close();
@@ -171,6 +173,7 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
 
   g.log("room a2: the loose item 39, hotspot 15's tap, item 9 on hotspot 12");
   g.goTo(2);
+  g.screenshot("room2");
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.room(), 39));
   open(15);
   tapArea(15);
@@ -202,6 +205,7 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   g.goTo(4);
   g.expectArrow("RightBtn", false);
   g.expectArrow("LeftBtn", true);
+  g.screenshot("room4");
   open(30);
   tapArea(30);
   take(30, 22);
@@ -228,6 +232,7 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   }
   g.expectFlag(60, 1);
   g.expectLabel(g.window(7), "a2");
+  g.screenshot("window7_open");
   takeFromWindow(7, 34, 25);
   closeWindow();
   openWindow(30, 9);
@@ -400,6 +405,7 @@ TEST_F(Level1Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectFlag(68, 1);
   g.expectLabel(g.root(), "FinalPage");
   g.expectText(g.part("total_txt"), std::to_string(g.level().Score));
+  g.screenshot("final_page");
   ASSERT_TRUE(g.settle());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -341,8 +342,26 @@ SymbolLibrary standInArt() {
 
 namespace {
 
+// The art folder as files; the level's root clip and the template it extends are listed in
+// the stage settings if they are not yet (the game lists them once the level is in it).
+art::ArtFileMap gameArtFiles() {
+  art::ArtFileMap files;
+  const fs::path artDir = VANTOR_ART_DIR;
+  for (const auto& entry : fs::recursive_directory_iterator(artDir))
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), artDir).generic_string()] = readFile(entry.path());
+  json stage = json::parse(files["stage.json"], nullptr, true, true);
+  for (const char* needed : {"levels/level_root.json", "level1/root.json"}) {
+    const bool listed =
+        std::find(stage["files"].begin(), stage["files"].end(), needed) != stage["files"].end();
+    if (!listed && files.contains(needed)) stage["files"].push_back(needed);
+  }
+  files["stage.json"] = stage.dump(1);
+  return files;
+}
+
 Level1Art loadLevel1Art() {
-  art::LoadResult real = art::loadArt(fs::path(VANTOR_ART_DIR));
+  art::LoadResult real = art::loadArt(gameArtFiles());
   if (!real.ok())
     return {standInArt(), false, "the game's art does not load: " + real.errors.front()};
   SymbolLibrary library = std::move(*real.library);
