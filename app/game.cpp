@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/level1/level1.h"
 #include "shell/art_requirements.h"
 
 namespace vantor {
@@ -10,11 +11,11 @@ namespace {
 using LevelMaker = std::unique_ptr<LevelObject> (*)(ClipPtr root, MainClass& main);
 
 // The levels this build holds, by number; null where a level's content is not in it yet.
-constexpr std::array<LevelMaker, 4> kLevelMakers = {nullptr, nullptr, nullptr, nullptr};
+constexpr std::array<LevelMaker, 4> kLevelMakers = {nullptr, makeLevel1, nullptr, nullptr};
 
-// Level 1's content is being finished; until its art is in, its button still leads to the game
-// screen so that the road to it can be played and tested.
-constexpr std::array<bool, 4> kPlayable = {false, true, false, false};
+// A level can be chosen when its content is in the build.
+constexpr std::array<bool, 4> kPlayable = {false, kLevelMakers[1] != nullptr,
+                                           kLevelMakers[2] != nullptr, kLevelMakers[3] != nullptr};
 
 }  // namespace
 
@@ -29,12 +30,19 @@ LevelFactory gameLevels() {
 art::Requirements gameArtRequirements() {
   art::Requirements all;
   all.add(shellArtRequirements());
+  all.add(level1ArtRequirements());
   return all;
 }
 
 Game::Game(Services& services, LevelFactory levels)
     : main_(MainClass::create(services, std::move(levels))) {
   main_->setPlayableLevels(kPlayable);
+}
+
+Game::~Game() {
+  for (int levelNum = 1; levelNum <= 3; ++levelNum) main_->dropLevel(levelNum);
+  main_->collectDroppedLevels();
+  if (Clip* parent = main_->parent()) parent->removeChild(*main_);
 }
 
 void Game::start() {

@@ -16,6 +16,11 @@ LevelFactory gameLevels();
 class Game {
  public:
   explicit Game(Services& services, LevelFactory levels = gameLevels());
+  // Takes the main timeline off the stage and drops the live level while the services it uses
+  // are still there.
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
   MainClass& main() { return *main_; }
   // Places the main timeline on the stage: the game starts on its loading screen.
   void start();
