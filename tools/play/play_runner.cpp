@@ -112,9 +112,10 @@ class Session {
  private:
   ClipPtr resolve(const std::string& path) {
     MainClass& m = game_.main();
-    if (path.rfind("level/", 0) == 0) {
+    if (path == "level" || path.rfind("level/", 0) == 0) {
       ClipPtr root = m.find("StartGameMc/MainGameMc" + std::to_string(m.LEVEL_NUM));
-      return root ? root->find(path.substr(6)) : nullptr;
+      if (!root || path == "level") return root;
+      return root->find(path.substr(6));
     }
     if (path == "main") return m.shared_from_this();
     return m.find(path);
@@ -259,6 +260,8 @@ RunSummary runScript(const SymbolLibrary& library, const std::vector<Step>& step
     std::string why;
     if (!session.run(s, why)) {
       out << fileName << ":" << s.line << ": " << why << "\n    " << s.source << "\n";
+      summary.checks = session.checks();
+      summary.screenshots = session.screenshots();
       summary.gameTimeMs = session.now();
       return summary;
     }

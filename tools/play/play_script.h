@@ -18,7 +18,8 @@
 //   log TEXT
 //
 // A clip path names clips by instance name from the main timeline ("StartGameMc/MainGameMc1"),
-// or from the live level's root clip when it starts with "level/" ("level/Clip1/m7").
+// or from the live level's root clip when it starts with "level/" ("level/Clip1/m7"); "level" is
+// that root clip and "main" the main timeline.
 #include <optional>
 #include <string>
 #include <vector>
