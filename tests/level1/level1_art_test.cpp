@@ -1,5 +1,5 @@
-// Level 1's data and what it requires of the art, checked against a stand-in written from the
-// level's text (and against the game's art once that holds the level).
+// Level 1's data and what it requires of the art, checked against a stand-in written by hand
+// from the level's design (and against the game's art once that holds the level).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// ---- what each clip holds, as written down from the level's text. A clip is its labels in
+// ---- what each clip holds, as written down from the level's design. A clip is its labels in
 // timeline order, each with the children that stand on it: "a1[hitMc] a2 a3[obj10_0]". A piece
 // with frames of its own says how many: "c1*6".
 

@@ -1,8 +1,8 @@
 #pragma once
 // Level 1's art for the tests: the real art when it holds Level 1's root clip, otherwise a
-// stand-in drawn from boxes, written here from the level's own text rather than from its code:
-// every hotspot, close-up and window with its labels, tap areas, drop areas, world clips and
-// puzzle pieces, laid out so that a finger can reach each of them.
+// stand-in drawn from boxes, written down by hand from the level's design rather than derived
+// from its code: every hotspot, close-up and window with its labels, tap areas, drop areas,
+// world clips and puzzle pieces, laid out so that a finger can reach each of them.
 #include <string>
 
 #include "platform/art/art_files.h"
