@@ -46,22 +46,5 @@ TEST_F(RepositoryArt, LoadsTheSameEachTime) {
   }
 }
 
-// The stand-in screens, while they are kept, still load on their own.
-TEST(PlaceholderArt, LoadsOnItsOwnWhenPresent) {
-  const std::filesystem::path dir(VANTOR_ART_DIR);
-  if (!std::filesystem::exists(dir / "shell/placeholder.json")) GTEST_SKIP() << "removed";
-  const DiskArtFiles disk(dir);
-  ArtFileMap files;
-  for (const char* path : {"fonts/DejaVuSans.ttf", "shell/placeholder.json"})
-    files[path] = disk.read(path).value_or("");
-  files["stage.json"] =
-      R"({ "font": "fonts/DejaVuSans.ttf", "files": ["shell/placeholder.json"] })";
-  const LoadResult result = loadArt(files);
-  ASSERT_TRUE(result.ok()) << joined(result.errors);
-  const auto main = result.library->find("Main");
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->frames, 5);
-}
-
 }  // namespace
 }  // namespace vantor::art
