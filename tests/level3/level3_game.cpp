@@ -269,6 +269,10 @@ void Level3Game::expectText(const ClipPtr& clip, const std::string& text) {
   EXPECT_EQ(clip->text(), text) << pathOf(*clip);
 }
 
+void Level3Game::screenshot(const std::string& name) {
+  note("screenshot " + name);
+}
+
 void Level3Game::log(const std::string& text) {
   note("");
   note("# " + text);

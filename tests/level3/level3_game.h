@@ -93,6 +93,7 @@ class Level3Game {
   void expectArrow(const std::string& arrow, bool shown);
   void expectText(const ClipPtr& clip, const std::string& text);
   void log(const std::string& text);
+  void screenshot(const std::string& name);  // only written down: the runner takes it
 
   // ---- the transcript
   void recordTo(std::ostream* out) { transcript_ = out; }

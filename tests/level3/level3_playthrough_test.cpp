@@ -22,6 +22,7 @@ class Level3Walkthrough : public ::testing::TestWithParam<ArtKind> {
     if (!g.playable()) GTEST_SKIP() << g.note();
     g.recordTo(&transcript);
     g.toPlayPage();
+    g.screenshot("play_page");
     g.log("a new game in room a1, which has no way out yet");
     g.newGame();
   }
@@ -92,6 +93,7 @@ class Level3Walkthrough : public ::testing::TestWithParam<ArtKind> {
 TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectArrow("RightBtn", false);
   g.expectArrow("LeftBtn", false);
+  g.screenshot("room_a1");
   g.log("the taps in hotspots 7 and 2, the loose item 15 on hotspot 4");
   open(7);
   tapArea(7);
@@ -118,6 +120,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
 
   g.log("room a2: the loose items 8 and 16; item 16 on hotspot 4; window 2 gives item 18");
   g.goTo(2);
+  g.screenshot("room_a2");
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.room(), 8));
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.room(), 16));
   g.goTo(1);
@@ -128,12 +131,14 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   openWindow(8, 2);
   tapWindow(2);
   g.expectFlag(37, 1);
+  g.screenshot("window_2");
   ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(2), 18));
   EXPECT_FALSE(g.inPanel(8));  // emptied, the window's own item leaves the panel
   closeWindow();
 
   g.log("room a3: item 17 on hotspot 14 opens hotspot 15; item 4 and the tap there");
   g.goTo(3);
+  g.screenshot("room_a3");
   open(14);
   use(17, 14, 21);
   g.expectFlag(22, 1);
@@ -150,6 +155,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.goTo(4);
   g.expectArrow("RightBtn", false);
   g.expectArrow("LeftBtn", true);
+  g.screenshot("room_a4");
   open(17);
   use(2, 17, 27);
   use(18, 17, 28);
@@ -191,6 +197,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectFlag(15, 1);
   g.expectFlag(16, 1);
   g.expectLabel(g.part("Clip2/board"), "a3");
+  g.screenshot("board_done");
   open(10);
   g.expectFlag(17, 1);
   close();
@@ -255,6 +262,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectLabel(g.root(), "FinalPage");
   g.expectText(g.part("total_txt"), std::to_string(g.level().Score));
   ASSERT_TRUE(g.settle());
+  g.screenshot("final_page");
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, Level3Walkthrough, ::testing::Values(ArtKind::StandIn, ArtKind::Real),
