@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(usage: vantor-play [--art DIR] [--out DIR] [--phone] SCRIPT...
+constexpr const char* kHelp =
+    R"(usage: vantor-play [--art DIR] [--out DIR] [--phone | --simulated-ads] SCRIPT...
 
 Plays the game from each SCRIPT on a virtual clock, with controllable services (network,
 lifecycle, keys, advert services), and writes the screenshots the scripts ask for into --out
@@ -21,13 +22,21 @@ run exit non-zero.
   --out DIR   where screenshots go
   --phone     the system says it is Android, so the advert flow runs (scripts answer it with
               "ad ..." and "video ..." steps)
+  --simulated-ads
+              phone mode with the desktop's simulated advert services instead of the scripted
+              ones: requests fill by themselves 400 ms later, and the banner, the interstitial
+              and the hint video are drawn on the stage as a player sees them. Close them by
+              tapping stage/simulatedInterstitial/closeBtn or stage/simulatedVideo/closeBtn
+              (it shows once the video's countdown ends); "ad" and "video" steps fail
 
 Script steps, one a line ('#' starts a comment):
   wait 500 | wait 2s                  advance the game clock
   tap PLACE | press PLACE | release PLACE | move PLACE
   drag PLACE to PLACE [in MS]         PLACE: a clip path from the main timeline
                                       ("StartGameMc/MainGameMc1"), from the live level's root
-                                      ("level/Clip1/m7"), or stage units "@400,240"
+                                      ("level/Clip1/m7"), from the stage's root, which also
+                                      holds the simulated adverts ("stage/simulatedBanner"),
+                                      or stage units "@400,240"
   key back|menu|search
   background | foreground
   network on|off
@@ -37,6 +46,8 @@ Script steps, one a line ('#' starts a comment):
   expect frame PATH N | expect label PATH L | expect text PATH "T" | expect visible PATH yes|no
   expect flag NAME VALUE              main object flags by name; level fields as level.NAME or
                                       level.NAME[i]
+  expect position PATH X Y            x and y in its parent (the exit dialog: 0 0 shown, 0 -800 not)
+  expect gone PATH                    no such clip on the stage (a closed simulated advert)
   expect locked | expect unlocked | expect opened URL | expect exited | expect sound NAME
   log TEXT
 )";
@@ -58,6 +69,9 @@ int main(int argc, char** argv) {
       options.outDir = argv[++i];
     } else if (a == "--phone") {
       options.phone = true;
+    } else if (a == "--simulated-ads") {
+      options.phone = true;
+      options.simulatedAds = true;
     } else if (!a.empty() && a[0] == '-') {
       std::cerr << "vantor-play: unknown option " << a << " (see --help)\n";
       return 2;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "platform/services/simulated_ads.h"
 #include "platform/services/testing/test_services.h"
 #include "tools/play/main_flags.h"
 
@@ -23,12 +24,28 @@ bool visibleOnStage(const Clip& c) {
   return true;
 }
 
+// The game's services: the test doubles, with the simulated advert services in place of the
+// scripted ones when the run asks for them.
+Services servicesFor(TestServices& t, AdService& ads, VideoAdService& video) {
+  const Services& s = t.services;
+  return Services{s.player,  s.stores, s.tweens, s.sound, s.browser,
+                  s.network, s.system, ads,      video,   s.settings};
+}
+
 class Session {
  public:
   Session(const SymbolLibrary& library, const RunOptions& options, std::ostream& out)
-      : t_(library), game_(t_.services), options_(options), out_(out) {
-    t_.system.setAndroid(options.phone);
-    t_.video.setSupported(options.phone);
+      : t_(library),
+        simulatedAds_(t_.player),
+        simulatedVideo_(t_.player),
+        services_(options.simulatedAds ? servicesFor(t_, simulatedAds_, simulatedVideo_)
+                                       : t_.services),
+        game_(services_),
+        options_(options),
+        out_(out) {
+    const bool phone = options.phone || options.simulatedAds;
+    t_.system.setAndroid(phone);
+    t_.video.setSupported(phone);
     game_.start();
   }
 
@@ -83,10 +100,12 @@ class Session {
         t_.network.fireChange();
         break;
       case K::Ad:
+        if (options_.simulatedAds) return scriptedOnly(s, why);
         ok = advert(s.words[0], s.words[1]);
         if (!ok) why = "the advert service had nothing to " + s.words[1];
         break;
       case K::Video:
+        if (options_.simulatedAds) return scriptedOnly(s, why);
         ok = video(s.words[0]);
         if (!ok) why = "the video service had nothing to " + s.words[0];
         break;
@@ -118,7 +137,18 @@ class Session {
       return root->find(path.substr(6));
     }
     if (path == "main") return m.shared_from_this();
+    // The stage's root holds the main timeline and what is drawn above it (the simulated
+    // adverts: "stage/simulatedInterstitial/closeBtn").
+    if (path == "stage") return t_.stage().root().shared_from_this();
+    if (path.rfind("stage/", 0) == 0) return t_.stage().root().find(path.substr(6));
     return m.find(path);
+  }
+
+  static bool scriptedOnly(const Step& s, std::string& why) {
+    why = "\"" + s.words[0] +
+          "\" steps answer the scripted advert services; with the simulated ones, tap their "
+          "close buttons";
+    return false;
   }
 
   bool locate(const Place& place, Point& p, std::string& why) {
@@ -209,6 +239,28 @@ class Session {
       why = w[1] + " is " + describe(*value);
       return false;
     }
+    if (what == "position") {
+      // x and y in the parent's coordinates, such as the exit dialog's y 0 (shown) or -800.
+      if (!need(4)) return false;
+      ClipPtr c = resolve(w[1]);
+      if (!c) {
+        why = "no clip " + w[1];
+        return false;
+      }
+      if (std::abs(c->x() - std::atof(w[2].c_str())) < 1e-6 &&
+          std::abs(c->y() - std::atof(w[3].c_str())) < 1e-6)
+        return true;
+      why = w[1] + " is at " + describe(c->x()) + "," + describe(c->y());
+      return false;
+    }
+    if (what == "gone") {
+      // For what comes and goes as a whole, such as a simulated advert once it is closed.
+      if (!need(2)) return false;
+      ClipPtr c = resolve(w[1]);
+      if (!c || !c->onStage()) return true;
+      why = w[1] + " is still on the stage";
+      return false;
+    }
     if (what == "frame" || what == "label" || what == "text" || what == "visible") {
       if (!need(3)) return false;
       ClipPtr c = resolve(w[1]);
@@ -243,6 +295,9 @@ class Session {
   }
 
   TestServices t_;
+  SimulatedAdService simulatedAds_;
+  SimulatedVideoAdService simulatedVideo_;
+  Services services_;  // what the game uses
   Game game_;
   const RunOptions& options_;
   std::ostream& out_;

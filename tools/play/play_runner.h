@@ -17,6 +17,9 @@ using ScreenshotWriter = std::function<bool(Stage&, const std::filesystem::path&
 struct RunOptions {
   std::filesystem::path outDir = ".";
   bool phone = false;  // the system says it is Android: the advert flow runs
+  // The advert services are the desktop's simulated ones, which fill their requests by
+  // themselves and draw on the stage; implies `phone`. "ad" and "video" steps then fail.
+  bool simulatedAds = false;
   ScreenshotWriter screenshot;
 };
 

@@ -9,17 +9,24 @@
 //   background / foreground       send the application away and bring it back
 //   network on|off
 //   ad banner fill|fail / ad interstitial fill|fail|close
-//   video fill|nofill|close|expire
+//   video fill|nofill|close|expire      (the scripted advert services only: not with the
+//                                        runner's --simulated-ads, whose adverts answer by
+//                                        themselves and are closed by tapping their closeBtn)
 //   screenshot NAME     writes NAME.png into the output folder
 //   expect frame PATH N / expect label PATH L / expect text PATH "T" / expect visible PATH yes|no
 //   expect flag NAME VALUE   a flag of the main object, or "level.NAME" / "level.NAME[i]" of the
 //                            live level (true/false or a number)
+//   expect position PATH X Y x and y in the parent's coordinates
+//   expect gone PATH         no such clip on the stage (a simulated advert once closed)
 //   expect locked / expect unlocked / expect opened URL / expect exited / expect sound NAME
 //   log TEXT
 //
 // A clip path names clips by instance name from the main timeline ("StartGameMc/MainGameMc1"),
 // or from the live level's root clip when it starts with "level/" ("level/Clip1/m7"); "level" is
-// that root clip and "main" the main timeline.
+// that root clip and "main" the main timeline. A path that starts with "stage/" names clips
+// from the stage's root, which holds the main timeline and, above it, the simulated adverts
+// ("stage/simulatedBanner", "stage/simulatedInterstitial/closeBtn",
+// "stage/simulatedVideo/closeBtn"); "stage" is that root.
 #include <optional>
 #include <string>
 #include <vector>
