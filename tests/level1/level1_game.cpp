@@ -1,6 +1,7 @@
 #include "level1_game.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace vantor::level1test {
@@ -42,6 +43,10 @@ void Level1Game::toPlayPage() {
   tap(main->child("play_btn"));
   tap(main->child("next_btns"));
   expectLabel(main, "a4");
+  chooseLevel();
+}
+
+void Level1Game::chooseLevel() {
   tap(main->child("L1"));
   ASSERT_TRUE(level_) << "no level object for level 1";
   // The load panel plays over the new level with input locked, and opens away from it.
@@ -245,6 +250,26 @@ void Level1Game::expectText(const ClipPtr& clip, const std::string& text) {
   ASSERT_TRUE(clip);
   note("expect text " + pathOf(*clip) + " \"" + text + "\"");
   EXPECT_EQ(clip->text(), text) << pathOf(*clip);
+}
+
+void Level1Game::expectFrame(const ClipPtr& clip, int frame) {
+  ASSERT_TRUE(clip);
+  note("expect frame " + pathOf(*clip) + " " + std::to_string(frame));
+  EXPECT_EQ(clip->currentFrame(), frame) << pathOf(*clip);
+}
+
+void Level1Game::expectVisible(const ClipPtr& clip, bool shown) {
+  ASSERT_TRUE(clip);
+  note("expect visible " + pathOf(*clip) + (shown ? " yes" : " no"));
+  bool seen = clip->onStage();
+  for (const Clip* c = clip.get(); c && seen; c = c->parent()) seen = c->visible();
+  EXPECT_EQ(seen, shown) << pathOf(*clip);
+}
+
+void Level1Game::expectField(const std::string& name, int index, int value) {
+  const std::string entry = index < 0 ? name : name + "[" + std::to_string(index) + "]";
+  note("expect flag level." + entry + " " + std::to_string(value));
+  EXPECT_EQ(level().probe(name, index), std::optional<double>(value)) << entry;
 }
 
 void Level1Game::log(const std::string& text) {

@@ -27,6 +27,7 @@ class Level1Game {
 
   // ---- getting there
   void toPlayPage();    // from the loading screen through the shell's pages onto the play page
+  void chooseLevel();   // from the level-select page onto Level 1's play page
   void newGame();       // its new-game button: room "a1"
   void continueGame();  // its continue button
 
@@ -76,6 +77,11 @@ class Level1Game {
   void expectOpen(int hotspot);  // the zoom view open, 0 for room view
   void expectArrow(const std::string& arrow, bool shown);
   void expectText(const ClipPtr& clip, const std::string& text);
+  void expectFrame(const ClipPtr& clip, int frame);
+  void expectVisible(const ClipPtr& clip, bool shown);  // on the stage, as the runner sees it
+  // A field of the level by its name for the runner ("Score", "GME_ARRAY"), with the index of
+  // an entry of a list, or -1.
+  void expectField(const std::string& name, int index, int value);
   void log(const std::string& text);
   // A picture of the stage at this point of the replay (the tests themselves draw nothing).
   void screenshot(const std::string& name) { note("screenshot " + name); }

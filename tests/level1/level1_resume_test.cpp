@@ -1,0 +1,506 @@
+// Level 1 played in the order of its walkthrough, left by the home button in the middle with a
+// close-up open, chosen again from the level-select page and continued from its play page: the
+// continued game stands where it was left (the room, the open zoom view and its state, the
+// arrows, the panel order, the flags, the score) and plays on to the final page. Every step is
+// checked and leaves input free.
+//
+// With VANTOR_RESUME_TRANSCRIPT set to a file name, the run is also written down there in the
+// scripted-play language, ready for the runner.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "level1_game.h"
+
+namespace vantor::level1test {
+namespace {
+
+// What a continued game must bring back, taken when the player leaves.
+struct LeftState {
+  int frame = 0;
+  int open = 0;
+  int depth = 0;
+  int score = 0;
+  int countdown = 0;
+  std::vector<int> panel;
+  Numbered<int> flags, taken, complete;
+  ArrowTable arrows;
+  std::string innerLabel;
+};
+
+class Level1Resume : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g.recordTo(&transcript);
+    g.toPlayPage();
+    g.log("a new game in room a1, which has no way out yet");
+    g.newGame();
+  }
+  void TearDown() override {
+    EXPECT_FALSE(g.locked()) << "input was left locked";
+    const char* file = std::getenv("VANTOR_RESUME_TRANSCRIPT");
+    if (!file) return;
+    std::ofstream out(file);
+    out << "# Level 1 from the level-select page in the order of its walkthrough, left by the\n"
+           "# home button with a close-up open, continued from its play page and played to its\n"
+           "# final page. Written down by level1_tests (Level1Resume) on "
+        << (g.art.real ? "the game's art" : "the stand-in art") << ".\n"
+        << transcript.str();
+  }
+
+  void open(int n) { ASSERT_NO_FATAL_FAILURE(g.openHotspot(n)); }
+  void close() {
+    g.down();
+    g.expectOpen(0);
+  }
+  void tapArea(int n, const char* area = "clickmc") {
+    ASSERT_TRUE(g.inner(n)->child(area)) << "no " << area << " in hotspot " << n;
+    g.tap(g.inner(n)->child(area));
+    ASSERT_TRUE(g.settle());
+  }
+  void tapWindow(int w) {
+    g.tap(g.window(w)->child("clickmc"));
+    ASSERT_TRUE(g.settle());
+  }
+  // Drops item k on hotspot n's open close-up and lets its animation run.
+  void use(int k, int n, int flag) {
+    ASSERT_TRUE(g.inPanel(k)) << "item " << k << " is not in the panel";
+    g.dragOnto(k, g.inner(n));
+    g.expectFlag(flag, 1);
+    EXPECT_FALSE(g.inPanel(k));
+    g.expectPanelCount();
+    ASSERT_TRUE(g.settle());
+  }
+  void useInWindow(int k, int w, int flag) {
+    g.dragOnto(k, g.window(w));
+    g.expectFlag(flag, 1);
+    EXPECT_FALSE(g.inPanel(k));
+    g.expectPanelCount();
+    ASSERT_TRUE(g.settle());
+  }
+  void take(int n, int k) { ASSERT_NO_FATAL_FAILURE(g.pickUp(g.inner(n), k)); }
+  void takeFromWindow(int w, int k, int released) {
+    ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(w), k));
+    if (released) {
+      EXPECT_FALSE(g.inPanel(released));
+    }
+  }
+  void openWindow(int k, int w) {
+    g.press(k);
+    g.expectLabel(g.part("IN_WIN_PAN"), "a" + std::to_string(w));
+  }
+  void closeWindow() {
+    g.closeWindow();
+    g.expectLabel(g.part("IN_WIN_PAN"), "empty");
+  }
+  // Taps pieces of hotspot n's puzzle in turn, waiting `ms` after each.
+  void pieces(int n, const char* prefix, const std::vector<int>& order, Millis ms) {
+    for (int k : order) {
+      ClipPtr piece = g.inner(n)->child(prefix + std::to_string(k));
+      ASSERT_TRUE(piece) << "hotspot " << n << " has no " << prefix << k;
+      g.tap(piece);
+      if (ms) g.advance(ms);
+    }
+  }
+  // Dials from frame 1: `turns` taps each.
+  void dials(int n, const std::vector<int>& turns) {
+    for (std::size_t d = 0; d < turns.size(); ++d)
+      for (int i = 0; i < turns[d]; ++i) pieces(n, "c", {static_cast<int>(d) + 1}, 0);
+    ASSERT_TRUE(g.settle());
+  }
+  // Swaps of tiles, the position chosen first standing first.
+  void swaps(int n, const std::vector<std::pair<int, int>>& pairs) {
+    for (auto [a, b] : pairs) pieces(n, "m", {a, b}, 450);
+    ASSERT_TRUE(g.settle());
+  }
+
+  LeftState leftState() {
+    Level1& level = g.level();
+    LeftState s;
+    s.frame = level.GME_FRAME;
+    s.open = level.GME_TOPCOUNT;
+    s.depth = level.GME_ID;
+    s.score = level.Score;
+    s.countdown = level.TIMECNT;
+    s.panel = level.GME_ARRAY;
+    s.flags = level.HIT_ID_ARR;
+    s.taken = level.OBJECTTAKE_ARR;
+    s.complete = level.COMPLETE_ARR;
+    s.arrows = level.GME_BTNARR;
+    s.innerLabel = g.inner(s.open)->currentLabel();
+    return s;
+  }
+
+  // The continued game's fields against what was left, each written down as a check.
+  void expectFields(const LeftState& s) {
+    g.expectField("GME_FRAME", -1, s.frame);
+    g.expectField("GME_TOPCOUNT", -1, s.open);
+    g.expectField("GME_ID", -1, s.depth);
+    g.expectField("Score", -1, s.score);
+    g.expectField("TIMECNT", -1, s.countdown);
+    g.expectPanelCount();
+    for (std::size_t i = 0; i < s.panel.size(); ++i)
+      g.expectField("GME_ARRAY", static_cast<int>(i), s.panel[i]);
+    for (int k = 1; k <= s.flags.count(); ++k)
+      if (s.flags[k]) g.expectFlag(k, 1);
+    for (int k = 1; k <= s.taken.count(); ++k)
+      if (s.taken[k]) g.expectTaken(k);
+    for (int k = 1; k <= s.complete.count(); ++k)
+      if (s.complete[k]) g.expectField("COMPLETE_ARR", k, 1);
+    // Nothing more than was left, either.
+    EXPECT_EQ(g.level().HIT_ID_ARR, s.flags);
+    EXPECT_EQ(g.level().OBJECTTAKE_ARR, s.taken);
+    EXPECT_EQ(g.level().COMPLETE_ARR, s.complete);
+    EXPECT_TRUE(g.level().GME_BTNARR == s.arrows);
+  }
+
+  std::ostringstream transcript;
+  Level1Game g;
+};
+
+TEST_F(Level1Resume, LeftByHomeWithACloseUpOpenAndContinuedToTheFinalPage) {
+  g.log("hotspot 2 seen; hotspot 8's dial opens the way left; item 3 from hotspot 5");
+  open(2);
+  g.expectFlag(2, 1);
+  close();
+  open(8);
+  tapArea(8);
+  dials(8, {5});
+  g.expectFlag(11, 1);
+  g.expectFlag(12, 1);  // closed by itself
+  g.expectOpen(0);
+  g.expectArrow("LeftBtn", true);
+  open(5);
+  take(5, 3);
+  close();
+
+  g.log("room a3: hotspot 25 seen, items 15, 16 and 18; windows 3 and 8; hotspot 28");
+  g.goTo(3);
+  open(25);
+  g.expectFlag(31, 1);
+  close();
+  open(21);
+  tapArea(21);
+  take(21, 15);
+  close();
+  open(22);
+  take(22, 16);
+  close();
+  open(24);
+  take(24, 18);
+  close();
+  openWindow(15, 3);
+  tapWindow(3);
+  g.expectFlag(50, 1);
+  takeFromWindow(3, 31, 15);
+  closeWindow();
+  openWindow(18, 8);
+  useInWindow(3, 8, 55);
+  takeFromWindow(8, 38, 18);
+  closeWindow();
+  open(28);
+  use(31, 28, 34);
+  tapArea(28);
+  g.expectFlag(36, 1);
+  close();
+
+  g.log("room a1: hotspot 4's tiles and item 16; item 2 on hotspot 7 opens the way right");
+  g.goTo(1);
+  open(4);
+  tapArea(4);
+  swaps(4, {{2, 4}, {3, 4}, {3, 1}});
+  g.expectFlag(13, 1);
+  g.expectLabel(g.inner(4), "a4");
+  use(16, 4, 7);
+  take(4, 2);
+  close();
+  open(7);
+  use(2, 7, 9);
+  g.expectFlag(10, 1);
+  g.expectOpen(0);
+  g.expectArrow("RightBtn", true);
+
+  g.log("room a2: the loose item 39, hotspot 15's tap, item 9 on hotspot 12");
+  g.goTo(2);
+  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.room(), 39));
+  open(15);
+  tapArea(15);
+  take(15, 9);
+  close();
+  open(12);
+  use(9, 12, 17);
+  close();
+
+  g.log("item 39 on hotspot 28, item 20 on hotspot 10, item 5 on hotspot 29");
+  g.goTo(3);
+  open(28);
+  use(39, 28, 35);
+  take(28, 20);
+  close();
+  g.goTo(2);
+  open(10);
+  use(20, 10, 14);
+  g.expectOpen(0);  // closed by itself; item 5 lies in the room
+  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.hotspot(10), 5));
+  g.goTo(3);
+  open(29);
+  use(5, 29, 37);
+  g.expectFlag(38, 1);
+  g.expectOpen(0);
+  g.expectArrow("RightBtn", true);
+
+  g.log("room a4: items 22, 25 and 30, hotspot 32 seen, item 23; windows 7 and 9");
+  g.goTo(4);
+  open(30);
+  tapArea(30);
+  take(30, 22);
+  close();
+  open(36);
+  tapArea(36);
+  take(36, 25);
+  close();
+  open(38);
+  take(38, 30);
+  close();
+  open(32);
+  g.expectFlag(41, 1);
+  close();
+  open(33);
+  tapArea(33);
+  take(33, 23);
+  close();
+  openWindow(25, 7);
+  for (int part : {2, 4, 1, 3}) {
+    g.tap(g.window(7)->child("mc" + std::to_string(part)));
+    g.expectFlag(60 + part, 1);
+    g.advance(500);
+  }
+  g.expectFlag(60, 1);
+  takeFromWindow(7, 34, 25);
+  closeWindow();
+  openWindow(30, 9);
+  useInWindow(34, 9, 56);
+  useInWindow(38, 9, 57);
+  closeWindow();
+
+  g.log("hotspot 3's dials with window 9's clue; item 1 taken, item 41 still lying there");
+  g.goTo(1);
+  open(3);
+  tapArea(3);
+  dials(3, {0, 1, 3, 2});
+  g.expectFlag(6, 1);
+  EXPECT_FALSE(g.inPanel(30));  // used up by the dials
+  take(3, 1);
+  g.expectVisible(g.inner(3)->child("obj41_0"), true);
+  g.screenshot("left_with_hotspot3_open");
+
+  g.log("home, with hotspot 3's close-up open: the level is saved and left");
+  g.tap("HOME_BTN");
+  g.expectVisible(g.part("HomeMc"), true);
+  const LeftState left = leftState();
+  ASSERT_EQ(left.open, 3);
+  g.tap("HomeMc/hmeYesBtn");
+  g.expectLabel(g.main, "a4");
+  ASSERT_EQ(g.main->liveLevel(), nullptr) << "the level was not dropped";
+  ASSERT_TRUE(g.t.stores.saved("Vantor01")) << "nothing was saved";
+  EXPECT_FALSE(g.t.stores.saved("Vantor01")->empty());
+  ASSERT_TRUE(g.settle());
+
+  g.log("level 1 chosen again: its play page offers to continue");
+  ASSERT_NO_FATAL_FAILURE(g.chooseLevel());
+  g.expectFrame(g.part("LOADBTN"), 2);
+  g.screenshot("play_page_continue");
+
+  g.log("continued: room a1 with hotspot 3's close-up open as it was left");
+  g.continueGame();
+  g.expectLabel(g.root(), "a1");
+  g.expectFrame(g.hotspot(3), 2);
+  g.expectLabel(g.inner(3), left.innerLabel);
+  g.expectVisible(g.inner(3)->child("obj41_0"), true);
+  g.expectVisible(g.inner(3)->child("obj1_0"), false);
+  g.expectVisible(g.part("DownBtn"), true);
+  g.expectVisible(g.part("RightBtn"), false);
+  g.expectVisible(g.part("LeftBtn"), false);
+  g.expectVisible(g.part("UpBtn"), false);
+  g.expectLabel(g.part("IN_WIN_PAN"), "empty");
+  expectFields(left);
+  ASSERT_TRUE(g.settle());
+  // The first tick of the clocks goes on from the saved score and countdown.
+  g.advance(1000);
+  EXPECT_EQ(g.level().Score, left.score + 7);
+  g.expectText(g.part("Scoretxt"), std::to_string(left.score + 7));
+  g.expectText(g.part("TimeTxt"), std::to_string(left.countdown - 1));
+  g.screenshot("continued_with_hotspot3_open");
+
+  g.log("item 41 taken; closed, the room shows both ways that were open");
+  take(3, 41);
+  close();
+  g.expectArrow("RightBtn", true);
+  g.expectArrow("LeftBtn", true);
+
+  g.log("item 41 on hotspot 31; item 21 in window 5");
+  g.goTo(4);
+  open(31);
+  use(41, 31, 40);
+  take(31, 21);
+  close();
+  openWindow(1, 5);
+  useInWindow(21, 5, 53);
+  closeWindow();
+
+  g.log("hotspot 18's dial; windows 6 and 4");
+  g.goTo(2);
+  open(18);
+  tapArea(18);
+  dials(18, {2});
+  g.expectFlag(25, 1);
+  EXPECT_FALSE(g.inPanel(1));  // used up by the dial
+  take(18, 11);
+  take(18, 12);
+  close();
+  openWindow(11, 6);
+  tapWindow(6);
+  g.expectFlag(54, 1);
+  takeFromWindow(6, 33, 11);
+  closeWindow();
+  openWindow(23, 4);
+  tapWindow(4);
+  g.expectFlag(51, 1);
+  useInWindow(12, 4, 52);
+  takeFromWindow(4, 32, 23);
+  closeWindow();
+
+  g.log("item 32 on hotspot 19, item 13 on hotspot 17, items 10 and 33 on hotspot 37");
+  g.goTo(3);
+  open(19);
+  use(32, 19, 26);
+  g.expectOpen(0);  // closed by itself; item 13 lies in the room
+  ASSERT_NO_FATAL_FAILURE(g.pickUp(g.hotspot(19), 13));
+  g.goTo(2);
+  open(17);
+  use(13, 17, 24);
+  take(17, 10);
+  close();
+  g.goTo(4);
+  open(37);
+  use(10, 37, 45);
+  use(33, 37, 46);
+  take(37, 29);
+  close();
+
+  g.log("item 29 on hotspot 13 and its two taps; hotspot 27's dials; item 40 on hotspot 23");
+  g.goTo(2);
+  open(13);
+  use(29, 13, 19);
+  tapArea(13);
+  g.expectFlag(70, 1);
+  tapArea(13);
+  g.expectFlag(72, 1);
+  close();
+  g.goTo(3);
+  open(27);
+  tapArea(27);
+  dials(27, {2, 0, 3});
+  g.expectFlag(33, 1);
+  take(27, 40);
+  close();
+  open(23);
+  use(40, 23, 30);
+  close();
+
+  g.log("hotspot 14's tiles; item 8 on hotspot 20; items 14 and 22 on hotspot 16");
+  g.goTo(2);
+  open(14);
+  tapArea(14);
+  swaps(14,
+        {{2, 4}, {6, 4}, {2, 4}, {2, 3}, {1, 3}, {5, 3}, {5, 8}, {8, 7}, {5, 4}, {2, 4}, {5, 8}});
+  g.expectFlag(20, 1);
+  take(14, 8);
+  close();
+  g.goTo(3);
+  open(20);
+  use(8, 20, 28);
+  take(20, 14);
+  close();
+  g.goTo(2);
+  open(16);
+  use(14, 16, 22);
+  g.expectLabel(g.inner(16), "p");
+  tapArea(16);
+  g.expectLabel(g.inner(16), "a3");
+  use(22, 16, 23);
+  close();
+
+  g.log("hotspot 6's keys; item 4 on hotspot 35; hotspot 26's dials; window 2; hotspot 34's keys");
+  g.goTo(1);
+  open(6);
+  tapArea(6);
+  pieces(6, "c", {1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4}, 300);
+  ASSERT_TRUE(g.settle());
+  g.expectFlag(8, 1);
+  take(6, 4);
+  close();
+  g.goTo(4);
+  open(35);
+  use(4, 35, 43);
+  close();
+  g.goTo(3);
+  open(26);
+  tapArea(26);
+  dials(26, {2, 0, 1});
+  g.expectFlag(32, 1);
+  take(26, 19);
+  close();
+  openWindow(19, 2);
+  tapWindow(2);
+  g.expectFlag(58, 1);
+  closeWindow();
+  g.goTo(4);
+  open(34);
+  pieces(34, "c", {1, 1, 2, 1, 2}, 500);
+  ASSERT_TRUE(g.settle());
+  g.expectFlag(47, 1);
+  EXPECT_FALSE(g.inPanel(19));  // used up by the keys
+  take(34, 24);
+  close();
+
+  g.log("item 24 on hotspot 12 gives items 6 and 7; item 7 on hotspot 11");
+  g.goTo(2);
+  open(12);
+  use(24, 12, 18);
+  take(12, 6);
+  take(12, 7);
+  close();
+  open(11);
+  use(7, 11, 16);
+  close();
+
+  g.log("the exit: the keypad, item 6, and the door");
+  g.goTo(1);
+  open(9);
+  tapArea(9);
+  pieces(9, "c", {1, 6, 2, 3}, 300);
+  ASSERT_TRUE(g.settle());
+  g.expectFlag(65, 1);
+  g.expectLabel(g.inner(9), "a4");
+  g.dragOnto(6, g.inner(9));
+  g.expectFlag(66, 1);
+  // The zoom view closes itself, the room shows the door, the door opens, the end-of-level
+  // advert runs and the final page follows.
+  for (int i = 0; i < 1000 && g.root()->currentLabel() != "FinalPage"; ++i) g.advance(10);
+  g.advance(100);
+  g.expectFlag(67, 1);
+  g.expectFlag(68, 1);
+  g.expectLabel(g.root(), "FinalPage");
+  // The score went on from the one that was saved.
+  EXPECT_GT(g.level().Score, left.score);
+  g.expectText(g.part("total_txt"), std::to_string(g.level().Score));
+  g.screenshot("final_page");
+  ASSERT_TRUE(g.settle());
+}
+
+}  // namespace
+}  // namespace vantor::level1test
