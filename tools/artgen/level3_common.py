@@ -4,8 +4,8 @@ through a room child), and the pictures that are a clue in one place and a puzzl
 import math
 
 from l1common import vignette
-from l1draw import (D, Picture, S, circ, ell, lin, line, path, poly, rad, rect, star_pts, text,
-                    thick)
+from l1draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts,
+                    text, thick)
 
 # ---------------------------------------------------------------- colours
 PINE, PINE_HI, PINE_LO, PINE_DK = "#8a5a32", "#a8723f", "#5e3b1f", "#3e2614"
@@ -210,6 +210,20 @@ def world(k, x, y, s=1.6, frames=None):
 def picture_of(k, x, y, s=0.4):
     """A room child's small picture of an item, named like its world clip."""
     return S(item_id(k), name="obj%d_0" % k, x=x, y=y, s=s, mouse=False)
+
+
+def swing(prims, x, y, frames, f0, f1, to=0.08):
+    """A face that swings open on its left edge at (x, y): it narrows from frame f0 to f1. Its
+    texts fade out as it starts to turn instead of being squeezed (a text field keeps its
+    letters' size and would wrap)."""
+    shapes = [p for p in prims if "text" not in p]
+    texts = [p for p in prims if "text" in p]
+    out = keep(frames, D(shapes, x=x, y=y, keys=[key(f0, True, scaleX=1), key(f1, scaleX=to)]))
+    if texts:
+        out += keep([frames[0], min(f0 + 3, frames[1])],
+                    D(texts, x=x, y=y, keys=[key(f0, True, alpha=1),
+                                             key(min(f0 + 3, frames[1]), alpha=0)]))
+    return out
 
 
 def keep(frames, *children):

@@ -69,13 +69,13 @@ def item4():  # ice axe: a long shaft, pick and adze at the top, a spike at the 
 
 def item5():  # black iron door handle (a lever) on a square shank
     return [
-        rect(-26, -10, 16, 20, "#2b2f36", r=3, stroke="#111318", sw=1),
-        rect(-28, -3, 4, 6, "#5d6776"),
-        circ(-12, 0, 9, "#3a3f48", stroke="#111318", sw=1.5),
-        path("M-12,-6 L18,-8 C26,-8 28,-2 26,2 C24,6 18,5 16,4 L-12,6 Z", "#3a3f48",
-             stroke="#111318", sw=1.5),
-        line(-8, -3, 20, -5, "#8a93a3", 1.5),
-        circ(-12, 0, 3, "#8a93a3"),
+        rect(-26, -11, 16, 22, "#4a505b", r=3, stroke="#1c1f24", sw=1.2),
+        rect(-29, -3.5, 5, 7, "#9aa3b0"),
+        circ(-12, 0, 10, "#5d6776", stroke="#1c1f24", sw=1.5),
+        path("M-12,-7 L18,-9 C27,-9 29,-2 27,3 C25,7 19,6 16,5 L-12,7 Z", "#5d6776",
+             stroke="#1c1f24", sw=1.5),
+        line(-8, -4, 21, -6, "#c9d0da", 2),
+        circ(-12, 0, 3.5, "#c9d0da"),
     ]
 
 
@@ -185,22 +185,25 @@ def item15():  # bundle of firewood tied with cord
     return out
 
 
-def item16():  # fire steel: a dark rod in a wooden grip, with its striker on a cord
+def item16():  # fire steel: a dark rod in a wooden grip, with its striker on a red cord
     return [
-        rect(-28, -6, 22, 12, PINE_HI, r=5, stroke=PINE_LO, sw=1.3),
-        line(-24, -2, -10, -2, "#c98f55", 1.5),
-        rect(-8, -3.5, 34, 7, "#3a3f48", r=3, stroke="#1c1f24", sw=1),
-        line(-6, -1.5, 24, -1.5, "#6b7380", 1.2),
-        path("M-28,0 Q-34,14 -18,18", None, stroke=RED, sw=2),
-        rect(-20, 12, 26, 8, STEEL_HI, r=2, stroke=STEEL_LO, sw=1),
-        circ(12, -10, 2, "#f6c676"), circ(18, -14, 1.5, "#f6a13a"), circ(20, -8, 1.3, "#f6c676"),
+        path("M-26,4 Q-34,20 -16,24", None, stroke=RED, sw=2.5),
+        rect(-30, -9, 24, 18, PINE_HI, r=7, stroke=PINE_LO, sw=1.5),
+        line(-26, -4, -10, -4, "#c98f55", 2),
+        rect(-8, -5, 36, 10, "#3a3f48", r=4, stroke="#1c1f24", sw=1.2),
+        line(-6, -2, 26, -2, "#8a93a3", 1.5),
+        rect(-20, 16, 30, 10, STEEL_HI, r=3, stroke=STEEL_LO, sw=1.2),
+        line(-17, 19, 7, 19, "#ffffff", 1.2),
+        circ(14, -14, 2.6, "#f6c676"), circ(21, -19, 2, "#f6a13a"), circ(24, -10, 1.8,
+                                                                       "#f6c676"),
+        circ(8, -20, 1.6, "#fff1c9"),
     ]
 
 
 def item17():  # folding snow shovel with a red blade
     return [
-        poly(thick(-20, -24, 4, 8, 4.5), "#2b2f36", stroke="#111318", sw=1),
-        rect(-28, -30, 16, 8, "#2b2f36", r=3, stroke="#111318", sw=1),
+        poly(thick(-20, -24, 4, 8, 5), "#5d6776", stroke="#2b2f36", sw=1),
+        rect(-28, -31, 18, 9, "#5d6776", r=3, stroke="#2b2f36", sw=1),
         poly([(-2, 4), (14, -8), (30, 14), (14, 28)], RED, stroke=RED_LO, sw=1.5),
         poly([(2, 5), (14, -4), (16, 0), (5, 9)], RED_HI),
         line(2, 6, 12, 22, RED_LO, 1.2),

@@ -8,7 +8,7 @@ from level3_common import (BRASS, BRASS_HI, BRASS_LO, ICE, INK, NIGHT, PANEL_THI
                            PAPER_LO, PINE, PINE_DK, PINE_HI, PINE_LO, RED, RED_HI, RED_LO, SNOW,
                            SNOW_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM, closeup_bg,
                            hotspot, keep, lamp_glow, night_window, panorama, picture_of,
-                           room_backdrop, room_child, snow_icon, sun_icon, world)
+                           room_backdrop, room_child, snow_icon, sun_icon, swing, world)
 
 R = 1
 PANO = panorama()
@@ -153,16 +153,19 @@ def hs2():
         [D(pillow(150, 258, 34, 18)), crank]])
     syms["L3.m2"] = hotspot(2)
     tl = Timeline([("a1", 1), ("a2", 14), ("a3", 1)])
-    sheet = [rect(40, 230, 720, 250, "#3d5a80"), rect(40, 230, 720, 16, "#4d6a92"),
-             rect(40, 300, 720, 180, "#36527a")]
+    sheet = [rect(20, 206, 760, 26, PINE, stroke=PINE_LO, sw=2), rect(20, 206, 760, 6, PINE_HI),
+             rect(40, 230, 720, 250, "#3d5a80"), rect(40, 230, 720, 16, "#4d6a92"),
+             rect(40, 372, 720, 108, "#c0392b"), rect(40, 372, 720, 10, "#e05a45"),
+             line(40, 400, 760, 400, "#7e231a", 2)]
     ch = [D(bg()), D(sheet)]
     big = pillow(-190, -80, 380, 160)
     a2, a3 = tl.f("a2"), tl.f("a3")
     ch += keep([1, tl.last("a2")],
                D(big, x=350, y=280, keys=[key(a2, True, x=350, y=280, scaleY=1),
-                                          key(tl.last("a2"), x=600, y=250, scaleY=0.7)]))
+                                          key(tl.last("a2"), x=540, y=250, scaleX=0.6,
+                                              scaleY=0.7)]))
     ch.append(click(160, 200, 380, 160, frames=tl.span("a1")))
-    ch += keep(tl.span("a3"), D(big, x=600, y=250, sy=0.7), world(2, 300, 330, 2.0))
+    ch += keep(tl.span("a3"), D(big, x=540, y=250, sx=0.6, sy=0.7), world(2, 300, 330, 2.0))
     syms["L3.m2_1"] = clip_symbol(tl, ch)
     return syms
 
@@ -295,7 +298,7 @@ def hs4():
         [D(move(stove(), x, y, s) + move(ice_block(), top[0], top[1], s))],
         [D(move(stove(logs=True), x, y, s) + move(ice_block(), top[0], top[1], s))],
         [D(move(stove(logs=True, fire=1.0), x, y, s) +
-           [lamp_glow(x + 140 * s, y + 130 * s, 70, 50, 0.3)]),
+           [lamp_glow(x + 140 * s, y + 130 * s, 48, 40, 0.3)]),
          picture_of(4, top[0], top[1] - 8, 0.45)]])
     syms["L3.m4"] = hotspot(4)
     tl = Timeline([("a1", 1), ("a2", 15), ("a3", 1), ("a4", 30), ("a5", 1)])
@@ -448,7 +451,7 @@ def hs6():
         [D(hook + move(lantern(), lx, ly, s))],
         [D(hook + move(lantern(cap_open=False), lx, ly, s))],
         [D(hook + move(lantern(lit=True, cap_open=False), lx, ly, s) +
-           [lamp_glow(lx, ly + 36, 50, 40, 0.35)] + light_digits(402, 66, 6, 2.2))]])
+           [lamp_glow(lx, ly + 36, 50, 40, 0.35)] + light_digits(388, 70, 6, 2.2))]])
     syms["L3.m6"] = hotspot(6)
     tl = Timeline([("a1", 1), ("a2", 18), ("a3", 1), ("a4", 22), ("a5", 1)])
     a2, a3, a4, a5 = tl.f("a2"), tl.f("a3"), tl.f("a4"), tl.f("a5")
@@ -473,10 +476,10 @@ def hs6():
                        key(a4 + 10, alpha=1), key(a4 + 13, alpha=0)]),
                D(lit + [lamp_glow(X, Y + 150, 200, 160, 0.4)],
                  keys=[key(a4 + 9, True, alpha=0), key(a4 + 16, alpha=1)]),
-               D(light_digits(90, 70, 30, 8),
+               D(light_digits(90, 100, 30, 8),
                  keys=[key(a4 + 12, True, alpha=0), key(tl.last("a4"), alpha=1)]))
     ch += keep(tl.span("a5"), D(lit + [lamp_glow(X, Y + 150, 200, 160, 0.4)] +
-                                light_digits(90, 70, 30, 8)))
+                                light_digits(90, 100, 30, 8)))
     syms["L3.m6_1"] = clip_symbol(tl, ch)
     return syms
 
@@ -512,13 +515,11 @@ def hs7():
     syms["L3.m7"] = hotspot(7)
     tl = Timeline([("a1", 1), ("a2", 16), ("a3", 1)])
     a2, a3 = tl.f("a2"), tl.f("a3")
-    X, Y, W, H = 250, 30, 240, 420
+    X, Y, W, H = 270, 60, 200, 350
     ch = [D(bg(floor_top=440)), D(locker_body(W, H), x=X, y=Y),
           D([rect(X + 14, Y + 130, W - 28, 8, "#5a3a30")], x=0, y=0)]
     ch += keep(tl.span("a3"), world(5, X + W / 2, Y + 100, 2.0), world(17, X + W / 2, Y + 270, 3.2))
-    ch += keep([1, tl.last("a2")], D(locker_door(W, H), x=X, y=Y,
-                                     keys=[key(a2, True, scaleX=1),
-                                           key(tl.last("a2"), scaleX=0.1)]))
+    ch += swing(locker_door(W, H), X, Y, [1, tl.last("a2")], a2, tl.last("a2"), 0.1)
     ch += keep(tl.span("a3"), D([poly([(X, Y), (X - 60, Y + 24), (X - 60, Y + H - 24),
                                        (X, Y + H)], RED, stroke=RED_LO, sw=2)]))
     ch.append(click(X, Y, W, H, frames=tl.span("a1")))

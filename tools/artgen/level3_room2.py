@@ -6,7 +6,7 @@ from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, INK, NIGHT, PAPER, 
                            PINE_DK, PINE_HI, PINE_LO, RED, RED_LO, SNOW, SNOW_LO, STEEL, STEEL_DK,
                            STEEL_HI, STEEL_LO, WARM, bell_icon, closeup_bg, hotspot, keep,
                            lamp_glow, night_window, panorama, picture_of, room_backdrop,
-                           room_child, trail_mark, world)
+                           room_child, swing, trail_mark, world)
 
 R = 2
 PANO = panorama()
@@ -78,9 +78,7 @@ def board():
             poly([(x - 4, y + 6), (x - 20, y), (x - 20, y + h), (x - 4, y + h - 6)], PINE)]
     latch = [rect(-5, -11, 10, 22, BRASS, r=3, stroke=BRASS_LO, sw=1)]
     ch = []
-    ch += keep([1, tl.last("a2")], D(map_face(w, h), x=x, y=y,
-                                     keys=[key(a2 + 6, True, scaleX=1),
-                                           key(tl.last("a2"), scaleX=0.06)]))
+    ch += swing(map_face(w, h), x, y, [1, tl.last("a2")], a2 + 6, tl.last("a2"), 0.06)
     ch += keep(tl.span("a2"), D(latch, x=x + w - 9, y=y + h * 0.45 + 11,
                                 keys=[key(a2, True, scaleY=1, alpha=1),
                                       key(a2 + 5, scaleY=0.1, alpha=0)]))
@@ -130,7 +128,7 @@ def hs9():
     syms["L3.m9"] = hotspot(9, [D(move(chime_box(40, 56), 432, 150))])
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 14), ("a4", 1)])
     a3, a4 = tl.f("a3"), tl.f("a4")
-    X, Y, W, H = 230, 40, 340, 400
+    X, Y, W, H = 240, 56, 320, 350
     ch = [D(bg())]
     ch += keep(tl.span("a1"), D(move(chime_box(W, H), X, Y)),
                click(X + W * 0.08, Y + H * 0.5, W * 0.84, H * 0.44))

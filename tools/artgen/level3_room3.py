@@ -7,7 +7,7 @@ from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, INK, PAPER, PAPER_L
                            PINE_DK, PINE_HI, PINE_LO, RED, RED_LO, SNOW, SNOW_LO, STEEL, STEEL_DK,
                            STEEL_HI, STEEL_LO, WARM, closeup_bg, hotspot, keep, lamp_glow,
                            night_window, picture_of, room_backdrop, room_child, snow_icon,
-                           sun_icon, world)
+                           sun_icon, swing, world)
 
 R = 3
 DAYS = ["MON", "TUE", "WED", "THU", "FRI", "SAT"]
@@ -75,7 +75,7 @@ def room():
     out.append(lamp_glow(200, 40, 240, 130, 0.2))
     out += [rect(196, 24, 8, 14, STEEL_DK), path("M176,38 L224,38 L216,52 L184,52 Z", RED)]
     # snow blown in over the floor
-    out.append(ell(470, 360, 140, 16, SNOW_LO, op=0.5))
+    out.append(ell(480, 358, 150, 14, SNOW, op=0.18))
     children = [S("L3.m12", name="m12"), S("L3.m13", name="m13"), S("L3.m15", name="m15"),
                 S("L3.m14", name="m14")]
     return {"draw": out, "children": children}
@@ -144,11 +144,8 @@ def hs12():
     page = diary_page(520, 320)
     ch += keep([a2 + 9, a3], D(page, x=140, y=80, keys=[key(a2 + 9, True, alpha=0),
                                                         key(a2 + 16, alpha=1)]))
-    ch += keep([a2 + 9, tl.last("a2")],
-               D(diary_shut(W, H, lock=False), x=X + W, y=Y,
-                 keys=[key(a2 + 9, True, x=X, scaleX=1), key(tl.last("a2"), x=X - 60,
-                                                             scaleX=0.05)]))
-    ch[-1]["draw"] = move(diary_shut(W, H, lock=False), -W, 0)
+    ch += swing(diary_shut(W, H, lock=False), X, Y, [a2 + 9, tl.last("a2")], a2 + 9,
+                tl.last("a2"), 0.05)
     syms["L3.m12_1"] = clip_symbol(tl, ch)
     return syms
 
@@ -251,7 +248,7 @@ def hs14():
     tl = Timeline([("a1", 1), ("a2", 26), ("a3", 1)])
     a2, a3 = tl.f("a2"), tl.f("a3")
     ch = [D(bg(floor_top=400)), D(crate_front(250, 214, 1.0, nailed=True))]
-    big = drift(-330, -120, 660, 120)
+    big = drift(-300, -120, 600, 120)
     ch += keep([1, tl.last("a2")], D(big, x=400, y=420,
                                      keys=[key(a2 + 4, True, scaleY=1, scaleX=1, x=400),
                                            key(tl.last("a2"), scaleY=0.4, scaleX=0.25,
@@ -303,7 +300,7 @@ def hs15():
     syms["L3.m15"] = hotspot(15)
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1), ("a4", 16), ("a5", 1)])
     a2, a3, a4, a5 = tl.f("a2"), tl.f("a3"), tl.f("a4"), tl.f("a5")
-    X, Y, S_ = 160, 160, 1.6
+    X, Y, S_ = 180, 170, 1.45
     ch = [D(bg(floor_top=400))]
     ch += keep([1, a5], D(crate_front(X, Y, S_, lid=False)))
     straw = [rect(X + 6, Y + 24, 300 * S_ - 12, 30, "#d9b96a"),

@@ -8,7 +8,7 @@ from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, INK, NIGHT, NIGHT_H
                            PINE, PINE_DK, PINE_HI, PINE_LO, RED, RED_HI, RED_LO, SNOW, SNOW_LO,
                            STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM, closeup_bg, hotspot, keep,
                            lamp_glow, night_window, picture_of, room_backdrop, room_child,
-                           trail_mark, world)
+                           swing, trail_mark, world)
 
 R = 4
 GREEN_LO = "#1c6634"
@@ -96,11 +96,11 @@ def hs16():
                                                        for f, k in enumerate(MARKS, 1)]}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 20), ("a4", 1)])
     a3, a4 = tl.f("a3"), tl.f("a4")
-    X, Y, W, H = 230, 20, 280, 440
+    X, Y, W, H = 250, 56, 240, 360
     ch = [D(bg(floor_top=450)), D(patrol_locker(W, H, open_=True), x=X, y=Y)]
     ch += keep(tl.span("a4"), world(11, X + W / 2, Y + H * 0.36, 2.4))
     door = patrol_locker(W, H)
-    ch += keep(tl.span("a1"), D(door, x=X, y=Y))
+    ch += keep([1, tl.f("a2")], D(door, x=X, y=Y))
     for i in range(3):
         ch += keep(tl.span("a1"), D(trail_mark(1, 0, 0, 14), x=X + W * (0.26 + i * 0.24),
                                     y=Y + H * 0.52))
@@ -114,8 +114,10 @@ def hs16():
     for i in range(3):
         ch += keep(tl.span("a2"), S("L3.m16.Wheel", name="c%d" % (i + 1), x=200 + i * 150,
                                     y=240))
-    ch += keep(tl.span("a3"), D(door, x=X, y=Y, keys=[key(a3, True, scaleX=1),
-                                                      key(tl.last("a3"), scaleX=0.08)]))
+    solved = list(door)
+    for i, kind in enumerate((1, 3, 4)):
+        solved += trail_mark(kind, W * (0.26 + i * 0.24), H * 0.52, 14)
+    ch += swing(solved, X, Y, tl.span("a3"), a3, tl.last("a3"))
     ch += keep(tl.span("a4"), D([poly([(X, Y), (X - 60, Y + 24), (X - 60, Y + H - 24),
                                        (X, Y + H)], RED, stroke=RED_LO, sw=2)]))
     syms["L3.m16_1"] = clip_symbol(tl, ch)
@@ -139,7 +141,7 @@ def chough(key_in_beak=True):
     return out
 
 
-def booth_window(w, h, open_=False, bird=True, key_on_sill=False, frost=0.55):
+def booth_window(w, h, open_=False, bird=True, frost=0.55, swing=0.3):
     """The window at its own size, from (0, 0): frame, sill outside, the pane."""
     out = [rect(-10, -10, w + 20, h + 20, STEEL_DK, r=4),
            rect(0, 0, w, h, grad=lin([[0, NIGHT], [100, NIGHT_HI]])),
@@ -151,8 +153,11 @@ def booth_window(w, h, open_=False, bird=True, key_on_sill=False, frost=0.55):
     if bird:
         out += move(chough(True), w * 0.5, h * 0.82, w / 240.0)
     if open_:
-        out += [poly([(0, 0), (w, 0), (w * 0.9, -h * 0.34), (w * 0.1, -h * 0.34)], "#cfe3f2",
-                     stroke=STEEL_DK, sw=max(1, w * 0.012), op=0.7)]
+        # the pane swings into the room on its left hinge
+        out += [poly([(0, 0), (-w * swing, h * 0.08), (-w * swing, h * 0.92), (0, h)], "#dfe9f2",
+                     stroke=STEEL_DK, sw=max(1, w * 0.012), op=0.8),
+                line(-w * swing * 0.5, h * 0.2, -w * swing * 0.5, h * 0.8, "#ffffff",
+                     max(1, w * 0.01), op=0.6)]
     else:
         out += [rect(0, 0, w, h, SNOW, op=frost),
                 line(w * 0.15, h * 0.2, w * 0.3, h * 0.1, "#ffffff", max(1, w * 0.01), op=0.7),
@@ -167,13 +172,13 @@ def hs17():
     x, y, w, h = 186, 96, 108, 96
     syms["L3.m17_2"] = room_child([
         [D(move(booth_window(w, h), x, y))],
-        [D(move(booth_window(w, h, open_=True), x, y))],
-        [D(move(booth_window(w, h, open_=True, bird=False), x, y)),
+        [D(move(booth_window(w, h, open_=True, swing=0.18), x, y))],
+        [D(move(booth_window(w, h, open_=True, bird=False, swing=0.18), x, y)),
          picture_of(12, x + w * 0.5, y + h * 0.76, 0.35)]])
     syms["L3.m17"] = hotspot(17)
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1), ("a4", 28), ("a5", 1)])
     a2, a3, a4, a5 = tl.f("a2"), tl.f("a3"), tl.f("a4"), tl.f("a5")
-    X, Y, W, H = 180, 100, 440, 300
+    X, Y, W, H = 180, 70, 440, 300
     win_closed = move(booth_window(W, H, bird=False), X, Y)
     win_open = move(booth_window(W, H, open_=True, bird=False), X, Y)
     ch = [D(bg()), D(win_closed[:5])]
@@ -250,7 +255,7 @@ def hs18():
     syms["L3.m18"] = hotspot(18)
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
     a2, a3 = tl.f("a2"), tl.f("a3")
-    X, Y, W, H = 240, 40, 300, 400
+    X, Y, W, H = 250, 56, 270, 350
     ch = [D(bg()), D(fuse_box(W, H, open_=True), x=X, y=Y)]
     ch += keep(tl.span("a3"), world(13, X + W / 2, Y + H * 0.34, 2.6),
                world(14, X + W / 2, Y + H * 0.66, 2.6))
@@ -351,9 +356,9 @@ def hs19():
              rect(gw * 0.036, gh * 0.5, gw * 0.228, gh * 0.16, "#1b2a40", r=3)]
     cx = gx + gw * 0.5
     door_ch.append(D(left, x=cx, y=gy, frames=[a2 + 9, tl.total],
-                     keys=[key(a2 + 9, True, x=cx), key(tl.last("a2"), x=cx - gw * 0.27)]))
+                     keys=[key(a2 + 9, True, x=cx), key(tl.last("a2"), x=cx - gw * 0.2)]))
     door_ch.append(D(right, x=cx, y=gy, frames=[a2 + 9, tl.total],
-                     keys=[key(a2 + 9, True, x=cx), key(tl.last("a2"), x=cx + gw * 0.27)]))
+                     keys=[key(a2 + 9, True, x=cx), key(tl.last("a2"), x=cx + gw * 0.2)]))
     door_ch.append(D([lamp_glow(cx, gy + gh * 0.6, gw * 0.9, gh * 0.7, 0.35)],
                      frames=[a2 + 8, tl.total], keys=[key(a2 + 8, True, alpha=0),
                                                       key(tl.last("a2"), alpha=1)]))
@@ -373,29 +378,29 @@ def hs19():
     # the close-up: the control post's panel with its two sockets
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1)])
     a2, a3 = tl.f("a2"), tl.f("a3")
-    X, Y, W, H = 170, 40, 460, 400
+    X, Y, W, H = 170, 56, 460, 350
     panel = [rect(X, Y, W, H, STEEL, r=20, stroke=STEEL_DK, sw=3),
-             rect(X + 20, Y + 20, W - 40, 70, "#2b2f36", r=10),
-             text("GONDOLA POWER", X + 20, Y + 36, W - 120, 36, 24, "#f4ecdc", bold=True),
-             rect(X + 40, Y + 120, W - 80, 250, "#b4bcc7", r=14, stroke=STEEL_LO, sw=2),
-             rect(X + 60, Y + 296, W - 120, 56, "#2b2f36", r=8)]
+             rect(X + 20, Y + 14, W - 40, 60, "#2b2f36", r=10),
+             text("GONDOLA POWER", X + 20, Y + 26, W - 120, 36, 24, "#f4ecdc", bold=True),
+             rect(X + 40, Y + 90, W - 80, 240, "#b4bcc7", r=14, stroke=STEEL_LO, sw=2),
+             rect(X + 60, Y + 262, W - 120, 56, "#2b2f36", r=8)]
     ch = [D(bg()), D(panel)]
-    lamp = (X + W - 60, Y + 55)
+    lamp = (X + W - 60, Y + 44)
     ch += keep([1, tl.last("a2")], D([circ(lamp[0], lamp[1], 20, "#5a2a24", stroke=STEEL_DK,
                                            sw=3)]))
     ch += keep([a2, a3], D([circ(lamp[0], lamp[1], 20, "#4ad06a", stroke=STEEL_DK, sw=3),
                             circ(lamp[0], lamp[1], 34, grad=rad([[0, "#4ad06a", 0.6],
                                                                  [100, "#4ad06a", 0]]))],
                            keys=[key(a2, True, alpha=0), key(a2 + 10, alpha=1)]))
-    screen_on = [rect(X + 60, Y + 296, W - 120, 56, "#1c3a2a", r=8),
-                 text("READY", X + 60, Y + 306, W - 120, 36, 26, "#4ad06a", bold=True)]
+    screen_on = [rect(X + 60, Y + 262, W - 120, 56, "#1c3a2a", r=8),
+                 text("READY", X + 60, Y + 272, W - 120, 36, 26, "#4ad06a", bold=True)]
     ch += keep([a2 + 6, a3], D(screen_on, keys=[key(a2 + 6, True, alpha=0),
                                                 key(tl.last("a2"), alpha=1)]))
-    ch.append(hit(X + 40, Y + 120, W - 80, 170, frames=tl.span("a1")))
-    ch.append(S("L3.m19.Slot13", name="s_13", x=X + W / 2, y=Y + 165))
-    ch.append(S("L3.m19.Slot14", name="s_14", x=X + W / 2, y=Y + 245))
-    ch += [D([text("red", X + 60, Y + 152, 80, 26, 18, RED_LO, bold=True, align="left"),
-              text("green", X + 60, Y + 232, 80, 26, 18, GREEN_LO, bold=True, align="left")])]
+    ch.append(hit(X + 40, Y + 96, W - 80, 156, frames=tl.span("a1")))
+    ch.append(S("L3.m19.Slot13", name="s_13", x=X + W / 2, y=Y + 138))
+    ch.append(S("L3.m19.Slot14", name="s_14", x=X + W / 2, y=Y + 212))
+    ch += [D([text("red", X + 60, Y + 125, 80, 26, 18, RED_LO, bold=True, align="left"),
+              text("green", X + 60, Y + 199, 80, 26, 18, GREEN_LO, bold=True, align="left")])]
     syms["L3.m19_1"] = clip_symbol(tl, ch)
     return syms
 
