@@ -3,6 +3,7 @@
 #include <array>
 
 #include "levels/level1/level1.h"
+#include "levels/level3/level3.h"
 #include "shell/art_requirements.h"
 
 namespace vantor {
@@ -11,11 +12,7 @@ namespace {
 using LevelMaker = std::unique_ptr<LevelObject> (*)(ClipPtr root, MainClass& main);
 
 // The levels this build holds, by number; null where a level's content is not in it yet.
-constexpr std::array<LevelMaker, 4> kLevelMakers = {nullptr, makeLevel1, nullptr, nullptr};
-
-// A level can be chosen when its content is in the build.
-constexpr std::array<bool, 4> kPlayable = {false, kLevelMakers[1] != nullptr,
-                                           kLevelMakers[2] != nullptr, kLevelMakers[3] != nullptr};
+constexpr std::array<LevelMaker, 4> kLevelMakers = {nullptr, makeLevel1, nullptr, makeLevel3};
 
 }  // namespace
 
@@ -31,12 +28,16 @@ art::Requirements gameArtRequirements() {
   art::Requirements all;
   all.add(shellArtRequirements());
   all.add(level1ArtRequirements());
+  all.add(level3ArtRequirements());
   return all;
 }
 
 Game::Game(Services& services, LevelFactory levels)
     : main_(MainClass::create(services, std::move(levels))) {
-  main_->setPlayableLevels(kPlayable);
+  // A level can be chosen when its content is in the build.
+  std::array<bool, 4> playable{};
+  for (std::size_t k = 1; k < kLevelMakers.size(); ++k) playable[k] = kLevelMakers[k] != nullptr;
+  main_->setPlayableLevels(playable);
 }
 
 Game::~Game() {
