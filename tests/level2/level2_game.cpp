@@ -231,6 +231,13 @@ bool Level2Game::settle(Millis limit) {
   return !locked();
 }
 
+void Level2Game::playTo(const ClipPtr& clip, const std::string& label, Millis limit) {
+  ASSERT_TRUE(clip);
+  for (Millis waited = 0; clip->currentLabel() != label && waited < limit; waited += kSettleStep)
+    advance(kSettleStep);
+  expectLabel(clip, label);
+}
+
 void Level2Game::collect() {
   main->collectDroppedLevels();
   if (level_ && !main->liveLevel()) level_ = nullptr;

@@ -84,6 +84,9 @@ class Level2Game {
   // Lets animations and delays run out, up to `limit`, until input is free again, and a little
   // longer; checks that it is.
   bool settle(Millis limit = 3000);
+  // Lets the clip play on, up to `limit`, until it shows `label` (an animation that goes on
+  // after it lets go of the lock); checks that it does.
+  void playTo(const ClipPtr& clip, const std::string& label, Millis limit = 3000);
 
   // ---- checks, written down too
   void expectFlag(int k, int value);

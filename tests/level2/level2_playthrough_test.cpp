@@ -259,7 +259,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   g.tap(g.part("Clip3/m26/clickmc"));
   g.expectFlag(30, 1);
   ASSERT_TRUE(g.settle());
-  g.expectLabel(g.part("Clip3/m26"), "a4");
+  g.playTo(g.part("Clip3/m26"), "a4");
   open(14);
   dials(14, {1, 2, 2, 1, 2, 1, 2, 2, 2, 2, 1, 2}, 4);
   take(14, 11);
