@@ -4,8 +4,8 @@ through a room child), and the pictures that are a clue in one place and a puzzl
 import math
 
 from l1common import vignette
-from l1draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts,
-                    text, thick)
+from l1draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts, text,
+                    thick)
 
 # ---------------------------------------------------------------- colours
 PINE, PINE_HI, PINE_LO, PINE_DK = "#8a5a32", "#a8723f", "#5e3b1f", "#3e2614"
@@ -83,8 +83,8 @@ def floor(r, top=340):
             y += 34
         out.append(rect(0, top + 4, 800, 8, "#d9a441", op=0.6))
         for x in range(0, 800, 40):
-            out.append(poly([(x, top + 4), (x + 14, top + 4), (x + 4, top + 12), (x - 10, top + 12)],
-                            INK, op=0.6))
+            out.append(poly([(x, top + 4), (x + 14, top + 4), (x + 4, top + 12),
+                             (x - 10, top + 12)], INK, op=0.6))
         return out
     y, step = top + 16, 16
     while y < 480:
@@ -150,6 +150,13 @@ def night_window(x, y, w, h, frost=0.0, frame=PINE_LO, peaks=True, snowing=True)
 
 def lamp_glow(cx, cy, rx, ry, op=0.2):
     return ell(cx, cy, rx, ry, grad=rad([[0, WARM, op], [100, WARM, 0]]))
+
+
+def ceiling_lamp(x, glow_rx=300, glow_ry=130, op=0.2):
+    """A red enamel lamp hanging from the ceiling, its shade below the level bar's band."""
+    return [lamp_glow(x, 64, glow_rx, glow_ry, op), rect(x - 1.5, 24, 3, 36, STEEL_DK),
+            path("M%s,58 L%s,58 L%s,72 L%s,72 Z" % (x - 6, x + 6, x + 18, x - 18), RED),
+            rect(x - 18, 70, 36, 4, RED_LO, r=2), ell(x, 76, 8, 3, "#fff1c9")]
 
 
 def card(x=100, y=56, w=512, h=356, title=None):

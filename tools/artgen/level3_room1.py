@@ -1,14 +1,13 @@
 """Room "a1", the bunk room: hotspots 1 to 8, their room children and close-ups, and the loose
 bundle of firewood (item 15)."""
-import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, text, thick)
-from level3_common import (BRASS, BRASS_HI, BRASS_LO, ICE, INK, NIGHT, PANEL_THIRD, PAPER,
-                           PAPER_LO, PINE, PINE_DK, PINE_HI, PINE_LO, RED, RED_HI, RED_LO, SNOW,
-                           SNOW_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM, closeup_bg,
-                           hotspot, keep, lamp_glow, night_window, panorama, picture_of,
-                           room_backdrop, room_child, snow_icon, sun_icon, swing, world)
+from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
+                    poly, rad, rect, text)
+from level3_common import (BRASS, BRASS_HI, BRASS_LO, ICE, INK, PANEL_THIRD, PAPER, PINE, PINE_DK,
+                           PINE_HI, PINE_LO, RED, RED_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM,
+                           ceiling_lamp, closeup_bg, hotspot, keep, lamp_glow, night_window,
+                           panorama, picture_of, room_backdrop, room_child, snow_icon, sun_icon,
+                           swing, world)
 
 R = 1
 PANO = panorama()
@@ -31,9 +30,7 @@ def room():
     # a rag rug and the lamp's glow from the ceiling
     out.append(ell(300, 392, 150, 26, "#7e3a2e", stroke="#a8543e", sw=3))
     out.append(ell(300, 392, 120, 18, "none", stroke="#d9a441", sw=1.5, op=0.6))
-    out.append(lamp_glow(200, 40, 300, 130, 0.2))
-    out.append(rect(196, 24, 8, 14, STEEL_DK))
-    out.append(path("M176,38 L224,38 L216,52 L184,52 Z", RED))
+    out += ceiling_lamp(160)
     # the bunk bed
     out += bunk()
     children = [S("L3.m%d" % n, name="m%d" % n) for n in range(1, 9)]
@@ -372,7 +369,8 @@ def beyond_lounge(x, y, w, h):
 def hs5():
     syms = {}
     x, y, w, h = 546, 112, 64, 228
-    frame = [rect(x - 8, y - 8, w + 16, h + 8, PINE_DK), rect(x - 3, y - 3, w + 6, h + 3, "#1b1410")]
+    frame = [rect(x - 8, y - 8, w + 16, h + 8, PINE_DK),
+             rect(x - 3, y - 3, w + 6, h + 3, "#1b1410")]
     syms["L3.m5_2"] = room_child([
         [D(frame + move(door_leaf(w, h), x, y))],
         [D(frame + beyond_lounge(x, y, w, h) +

@@ -1,12 +1,11 @@
 """Room "a2", the lounge: hotspots 9 to 11, the trail-map board and the loose biscuit tin
 (item 8) and fire steel (item 16)."""
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, text, thick)
-from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, INK, NIGHT, PAPER, PAPER_LO, PINE,
-                           PINE_DK, PINE_HI, PINE_LO, RED, RED_LO, SNOW, SNOW_LO, STEEL, STEEL_DK,
-                           STEEL_HI, STEEL_LO, WARM, bell_icon, closeup_bg, hotspot, keep,
-                           lamp_glow, night_window, panorama, picture_of, room_backdrop,
-                           room_child, swing, trail_mark, world)
+from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, move, path, poly, rect,
+                    text, thick)
+from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, PINE, PINE_DK, PINE_HI, PINE_LO, RED,
+                           RED_LO, STEEL_DK, bell_icon, ceiling_lamp, closeup_bg, hotspot, keep,
+                           lamp_glow, night_window, panorama, room_backdrop, room_child, swing,
+                           trail_mark, world)
 
 R = 2
 PANO = panorama()
@@ -39,8 +38,7 @@ def room():
             rect(110, 290, 120, 6, PINE_LO)]
     # the rug and the lamp
     out.append(ell(330, 400, 170, 28, "#2f4870", stroke="#4d6a92", sw=3))
-    out.append(lamp_glow(340, 40, 320, 140, 0.22))
-    out += [rect(336, 24, 8, 14, STEEL_DK), path("M316,38 L364,38 L356,52 L324,52 Z", RED)]
+    out += ceiling_lamp(240, 320, 140, 0.22)
     children = [S("L3.m9", name="m9"), S("L3.m10", name="m10"), S("L3.m11", name="m11"),
                 S("L3.Board", name="board"),
                 world(8, 136, 266, 0.7), world(16, 200, 272, 0.6)]

@@ -1,12 +1,11 @@
 """Room "a3", the radio room: hotspots 12 to 15, their room children and close-ups."""
 import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, text, thick)
-from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, INK, PAPER, PAPER_LO, PINE,
-                           PINE_DK, PINE_HI, PINE_LO, RED, RED_LO, SNOW, SNOW_LO, STEEL, STEEL_DK,
-                           STEEL_HI, STEEL_LO, WARM, closeup_bg, hotspot, keep, lamp_glow,
-                           night_window, picture_of, room_backdrop, room_child, snow_icon,
+from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, line, move, path, poly,
+                    rad, rect, text)
+from level3_common import (BRASS, INK, PAPER, PAPER_LO, PINE, PINE_HI, PINE_LO, RED, SNOW, SNOW_LO,
+                           STEEL, STEEL_DK, STEEL_HI, STEEL_LO, ceiling_lamp, closeup_bg, hotspot,
+                           keep, night_window, picture_of, room_backdrop, room_child, snow_icon,
                            sun_icon, swing, world)
 
 R = 3
@@ -72,10 +71,7 @@ def room():
     out.append(path("M112,120 Q130,90 146,110 Q162,128 180,92", None, stroke=RED, sw=2))
     # cold blue light from the broken window, and a lamp over the desk
     out.append(ell(470, 260, 200, 140, grad=rad([[0, "#a9d4ee", 0.14], [100, "#a9d4ee", 0]])))
-    out.append(lamp_glow(200, 40, 240, 130, 0.2))
-    out += [rect(196, 24, 8, 14, STEEL_DK), path("M176,38 L224,38 L216,52 L184,52 Z", RED)]
-    # snow blown in over the floor
-    out.append(ell(480, 358, 150, 14, SNOW, op=0.18))
+    out += ceiling_lamp(250, 240, 130, 0.2)
     children = [S("L3.m12", name="m12"), S("L3.m13", name="m13"), S("L3.m15", name="m15"),
                 S("L3.m14", name="m14")]
     return {"draw": out, "children": children}

@@ -1,14 +1,11 @@
 """Room "a4", the gondola platform: hotspots 16 to 19, the spare gondola with its control post
 and its doors (the exit door)."""
-import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, text, thick)
-from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, INK, NIGHT, NIGHT_HI, PAPER,
-                           PINE, PINE_DK, PINE_HI, PINE_LO, RED, RED_HI, RED_LO, SNOW, SNOW_LO,
-                           STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM, closeup_bg, hotspot, keep,
-                           lamp_glow, night_window, picture_of, room_backdrop, room_child,
-                           swing, trail_mark, world)
+from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
+                    poly, rad, rect, text, thick)
+from level3_common import (INK, NIGHT, NIGHT_HI, RED, RED_LO, SNOW, SNOW_LO, STEEL, STEEL_DK,
+                           STEEL_LO, WARM, closeup_bg, hotspot, keep, lamp_glow, picture_of,
+                           room_backdrop, room_child, swing, trail_mark, world)
 
 R = 4
 GREEN_LO = "#1c6634"
