@@ -71,10 +71,18 @@ int main(int argc, char** argv) {
   vantor::SdlBrowser browser(settings);
   vantor::DesktopNetwork network;
   vantor::DesktopSystem system(phone);
-  vantor::NullAdService ads;
-  vantor::NullVideoAdService video;
-  vantor::Services services{player,  *stores, tweens, sound, browser,
-                            network, system,  ads,    video, settings};
+  // A desktop has no advert services; in phone mode they are simulated on screen.
+  std::unique_ptr<vantor::AdService> ads;
+  std::unique_ptr<vantor::VideoAdService> video;
+  if (phone) {
+    ads = std::make_unique<vantor::SimulatedAdService>(player);
+    video = std::make_unique<vantor::SimulatedVideoAdService>(player);
+  } else {
+    ads = std::make_unique<vantor::NullAdService>();
+    video = std::make_unique<vantor::NullVideoAdService>();
+  }
+  vantor::Services services{player,  *stores, tweens, sound,  browser,
+                            network, system,  *ads,   *video, settings};
 
   vantor::Game game(services);
   auto window = vantor::WindowLoop::open(player, system, vantor::parseWindowOptions(argc, argv));
