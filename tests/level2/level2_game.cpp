@@ -10,7 +10,10 @@ constexpr Millis kFrameMs = 1000 / 30;
 constexpr Millis kDragMs = 300;
 constexpr Millis kFlightMs = 600;
 constexpr Millis kSettleStep = 10;
+// Once input is free, a little longer, to the next quarter second: a replay on art whose
+// animations run a few frames longer still finds input free.
 constexpr Millis kSettleMargin = 100;
+constexpr Millis kSettleRound = 250;
 constexpr int kLevel = 2;
 
 Level2Art artOf(ArtKind kind) {
@@ -226,7 +229,8 @@ bool Level2Game::settle(Millis limit) {
     waited += kSettleStep;
   }
   if (locked()) return false;
-  advance(kSettleMargin);
+  const Millis total = (waited + kSettleMargin + kSettleRound - 1) / kSettleRound * kSettleRound;
+  advance(total - waited);
   note("expect unlocked");
   return !locked();
 }
