@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "art", "level2"))
 
 from l1out import write_symbols  # noqa: E402
+import level2_common  # noqa: E402
 import level2_panel  # noqa: E402
 import level2_room1  # noqa: E402
 import level2_room2  # noqa: E402
@@ -36,6 +37,8 @@ FILES = [
      "Written by tools/artgen/level2.py.", level2_room4.symbols),
     ("windows.json", "Level 2's inspection window IN_WIN_PAN and its four windows in_1 to in_4.\n"
      "Written by tools/artgen/level2.py.", level2_windows.symbols),
+    ("backdrops.json", "Level 2's close-up backdrops, one per room wall and surface, shared by the\n"
+     "close-ups. Written by tools/artgen/level2.py.", level2_common.backdrop_symbols),
     ("root.json", "Level 2's root clip: the shared level template with this level's rooms, panel,\n"
      "drag image and inspection window. Written by tools/artgen/level2.py.", level2_root.symbols),
 ]

@@ -129,6 +129,24 @@ def closeup_bg(r, table=None, floor_top=None, cool=False):
     return out
 
 
+BACKDROPS = {}
+
+
+def backdrop(r, table=None, floor_top=None, cool=False):
+    """A close-up's backdrop as a shared symbol, so that close-ups on the same wall and surface
+    use one picture."""
+    sid = P + "Bg%d" % r + ("t%g" % table if table is not None else "") + \
+        ("f%g" % floor_top if floor_top is not None else "") + ("c" if cool else "")
+    sid = sid.replace(".", "_").replace("L2_", "L2.", 1)
+    if sid not in BACKDROPS:
+        BACKDROPS[sid] = {"draw": closeup_bg(r, table, floor_top, cool)}
+    return S(sid)
+
+
+def backdrop_symbols():
+    return dict(sorted(BACKDROPS.items()))
+
+
 def night_sky(x, y, w, h, seed=1, stars=18, moon=None):
     """A patch of night sky: gradient and a scatter of small stars that stay inside the box."""
     out = [rect(x, y, w, h, grad=lin([[0, SKY_LO], [100, SKY_HI]]))]

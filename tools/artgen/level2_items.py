@@ -25,13 +25,15 @@ def item1():  # claw hammer
 
 
 def item2():  # crank handle
-    return [bar(-22, 18, -22, -10, 7, IRON, stroke=IRON_DK, sw=1),
-            bar(-22, -10, 14, -10, 7, IRON, stroke=IRON_DK, sw=1),
-            rect(-27, 14, 10, 12, IRON_HI, r=2, stroke=IRON_DK, sw=1),
-            rect(-24.5, 16.5, 5, 7, IRON_DK),
-            rect(9, -14, 10, 30, "#b8402f", r=5, stroke="#7a2a1f", sw=1.2),
-            rect(11, -11, 3, 22, "#e0685a", r=1.5, op=0.7),
-            circ(-22, -10, 3.5, IRON_HI), circ(14, -10, 2.5, IRON_HI)]
+    metal, edge, hi = "#6b7380", "#2a2f38", "#aab3c2"
+    return [bar(-20, 20, -20, -12, 8, metal, stroke=edge, sw=1),
+            bar(-20, -12, 14, -12, 8, metal, stroke=edge, sw=1),
+            line(-22, 16, -22, -12, hi, 1.5), line(-20, -14, 12, -14, hi, 1.5),
+            rect(-27, 14, 14, 14, metal, r=2, stroke=edge, sw=1),
+            rect(-23.5, 17.5, 7, 7, "#1c1f24"),
+            rect(8, -16, 13, 34, "#b8402f", r=6, stroke="#7a2a1f", sw=1.2),
+            rect(11, -12, 3.5, 26, "#e0685a", r=1.5, op=0.7),
+            circ(-20, -12, 4, hi), circ(14, -12, 3, hi)]
 
 
 def item3():  # brass eyepiece
@@ -76,13 +78,16 @@ def item6():  # pliers
 
 
 def item7():  # fire tongs
-    return [circ(0, -22, 6, "none", stroke=IRON, sw=3.5),
-            bar(-3, -17, -16, 24, 4.5, IRON, stroke=IRON_DK, sw=0.8),
-            bar(3, -17, 16, 24, 4.5, IRON, stroke=IRON_DK, sw=0.8),
-            bar(-16, 24, -10, 28, 4, IRON_HI),
-            bar(16, 24, 10, 28, 4, IRON_HI),
-            bar(-9, 4, 9, 4, 2.5, IRON_HI),
-            circ(0, 4, 2.5, BRASS)]
+    metal, edge, hi = "#6b7380", "#2a2f38", "#aab3c2"
+    return [circ(0, -22, 6, "none", stroke=metal, sw=4),
+            bar(-3, -17, -16, 24, 5, metal, stroke=edge, sw=1),
+            bar(3, -17, 16, 24, 5, metal, stroke=edge, sw=1),
+            bar(-2.5, -15, -14, 20, 1.4, hi),
+            bar(2.5, -15, 14, 20, 1.4, hi),
+            bar(-16, 24, -9, 28, 4.5, hi, stroke=edge, sw=0.8),
+            bar(16, 24, 9, 28, 4.5, hi, stroke=edge, sw=0.8),
+            bar(-9, 4, 9, 4, 3, metal, stroke=edge, sw=0.8),
+            circ(0, 4, 3, BRASS)]
 
 
 def item8():  # screwdriver
@@ -149,11 +154,13 @@ def item13():  # star atlas volume III
 def lantern(cx, cy, s, panes=None, lit=False):
     """Item 14, the lantern with three glass panes: grey while dark, their colours when lit."""
     colours = panes or ["#5a6070", "#5a6070", "#5a6070"]
-    out = [circ(cx, cy - 30 * s, 6 * s, "none", stroke=IRON, sw=2.5 * s),
+    frame = "#6b7380"
+    out = [circ(cx, cy - 30 * s, 6 * s, "none", stroke=BRASS, sw=2.5 * s),
            poly([(cx - 18 * s, cy - 18 * s), (cx + 18 * s, cy - 18 * s), (cx + 10 * s,
-                 cy - 26 * s), (cx - 10 * s, cy - 26 * s)], IRON, stroke=IRON_DK, sw=s),
-           rect(cx - 20 * s, cy - 19 * s, 40 * s, 5 * s, IRON_HI, r=2 * s),
-           rect(cx - 20 * s, cy + 18 * s, 40 * s, 8 * s, IRON, r=2 * s, stroke=IRON_DK, sw=s)]
+                 cy - 26 * s), (cx - 10 * s, cy - 26 * s)], frame, stroke=IRON_DK, sw=s),
+           rect(cx - 20 * s, cy - 19 * s, 40 * s, 5 * s, BRASS, r=2 * s),
+           rect(cx - 20 * s, cy + 18 * s, 40 * s, 8 * s, frame, r=2 * s, stroke=IRON_DK, sw=s),
+           rect(cx - 20 * s, cy + 18 * s, 40 * s, 2 * s, BRASS, r=s)]
     for i, col in enumerate(colours):
         px = cx + (-18 + i * 12.5) * s
         out.append(rect(px, cy - 14 * s, 11 * s, 32 * s, col, r=1.5 * s))
@@ -161,7 +168,7 @@ def lantern(cx, cy, s, panes=None, lit=False):
             out.append(rect(px + 2 * s, cy - 12 * s, 3 * s, 26 * s, "#ffffff", r=1 * s,
                             op=0.45))
     for i in range(4):
-        out.append(rect(cx + (-20 + i * 12.5) * s, cy - 14 * s, 2.5 * s, 32 * s, IRON_DK))
+        out.append(rect(cx + (-20 + i * 12.5) * s, cy - 14 * s, 2.5 * s, 32 * s, frame))
     return out
 
 
@@ -229,13 +236,15 @@ def item19():  # matchbox
 
 
 def item20():  # big iron door key
-    bow = [circ(-18, 0, 11, IRON, stroke=IRON_DK, sw=1.5), circ(-18, 0, 5.5, "#5a4e3c"),
-           poly(star_pts(-18, 0, 4, 1.6, 4, 45), "#c9b78e")]
-    return bow + [rect(-8, -3.5, 36, 7, IRON, r=2, stroke=IRON_DK, sw=1),
-                  line(-6, -2, 26, -2, IRON_HI, 1.2),
-                  rect(14, 3, 14, 13, IRON, stroke=IRON_DK, sw=1),
-                  rect(17, 9, 3, 7, "#5a4e3c"), rect(22, 9, 3, 7, "#5a4e3c"),
-                  rect(-9, -6, 4, 12, IRON_HI, r=1)]
+    metal, edge, hi = "#5f6673", "#1c1f24", "#a3acba"
+    bow = [circ(-18, 0, 11.5, metal, stroke=edge, sw=1.5), circ(-18, 0, 5.5, "#2a2420"),
+           poly(star_pts(-18, 0, 4, 1.6, 4, 45), "#e0cf9e"),
+           path("M-26,-6 A10,10 0 0 1 -12,-9", None, stroke=hi, sw=1.5)]
+    return bow + [rect(-8, -3.5, 36, 7, metal, r=2, stroke=edge, sw=1),
+                  line(-6, -1.8, 26, -1.8, hi, 1.4),
+                  rect(14, 3, 14, 13, metal, stroke=edge, sw=1),
+                  rect(17, 9, 3, 7, "#2a2420"), rect(22, 9, 3, 7, "#2a2420"),
+                  rect(-9, -6, 4, 12, hi, r=1)]
 
 
 def logbook(cx, cy, s, clasp_shut=True):

@@ -5,7 +5,7 @@ from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin
                     path, poly, rad, rect, rotate, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, DIAL_CONSTELLATIONS, INK, IRON, IRON_DK,
                            IRON_HI, P, PAPER, PAPER_LO, ROOM, STAR, STARLIGHT, WARM, WOOD,
-                           WOOD_DK, WOOD_HI, WOOD_LO, brass_plate, closeup_bg, constellation,
+                           WOOD_DK, WOOD_HI, WOOD_LO, brass_plate, backdrop, constellation,
                            frames_each, glow, hotspot, item_at, keyhole, light, moon, night_sky,
                            on, picture_of, room_backdrop, symbol, world)
 from level2_items import perforated_disc
@@ -105,12 +105,19 @@ def hs1():
             rect(80, 94, 540, 340, WOOD, stroke=WOOD_LO, sw=3),
             rect(80, 94, 540, 16, "#05070b", op=0.25)]
     cavity = [rect(170, 130, 360, 150, "#140d08")]
+    for cx_ in (120, 580):
+        body += [circ(cx_, 160, 22, WOOD_HI, stroke=WOOD_LO, sw=2),
+                 poly(star_pts(cx_, 160, 14, 6, 8), WOOD_LO, op=0.7)]
+    body += [rect(120, 310, 460, 90, "none", r=6, stroke=WOOD_LO, sw=2, op=0.6),
+             rect(330, 350, 40, 12, BRASS, r=5, stroke=BRASS_LO, sw=1.5)]
     front = [rect(170, 130, 360, 150, WOOD_HI, r=8, stroke=WOOD_LO, sw=3),
-             rect(184, 144, 332, 122, "none", r=6, stroke=WOOD_LO, sw=2, op=0.6)]
+             rect(184, 144, 332, 122, "none", r=6, stroke=WOOD_LO, sw=2, op=0.6),
+             rect(180, 136, 12, 12, BRASS, r=2), rect(508, 136, 12, 12, BRASS, r=2),
+             rect(180, 262, 12, 12, BRASS, r=2), rect(508, 262, 12, 12, BRASS, r=2)]
     front_hole = front + keyhole(350, 202, 2.6)
     inside = [rect(0, 0, 360, 120, "#2a1c12"), rect(0, 0, 360, 14, "#140d08"),
               rect(0, 0, 14, 120, "#3a2818"), rect(346, 0, 14, 120, "#3a2818")]
-    ch = [D(closeup_bg(R, floor_top=440)), D(body), D(cavity)]
+    ch = [backdrop(R, floor_top=440), D(body), D(cavity)]
     ch += on(tl.span("a1"), D(front_hole), hit(280, 150, 140, 120))
     a2, a3 = tl.f("a2"), tl.f("a3")
     turn = a2 + 8
@@ -188,7 +195,7 @@ def hs2():
         "a3": [D(disc_over(cx, cy, r, show=False))]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     PX, PY, PR = 350, 236, 165
-    ch = [D(closeup_bg(R)), D(plaque(PX, PY, PR))]
+    ch = [backdrop(R), D(plaque(PX, PY, PR))]
     ch.append(hit(PX - 130, PY - 130, 260, 260, frames=tl.span("a1")))
     a2, a3 = tl.f("a2"), tl.f("a3")
     ch += on([a2, a2 + 11], D(disc_over(0, 0, PR, angle=40), x=PX, y=PY,
@@ -272,7 +279,7 @@ def hs3():
     syms[P + "m3.Wheel"] = number_wheel(range(1, 10))
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 20), ("a4", 1)])
     bx, by, bw, bh = 250, 275, 200, 130
-    ch = [D(closeup_bg(R, floor_top=408))]
+    ch = [backdrop(R, floor_top=400)]
     ch += on(tl.span("a1"), D(globe_stand(bx, by, bw, bh, 3)),
              click(bx + bw * 0.18, by + bh * 0.25, bw * 0.64, bh * 0.4))
     face = [rect(0, 0, 800, 480, "#0e1a1c", op=0.6)] + brass_plate(140, 110, 420, 240, 26) + [
@@ -338,7 +345,7 @@ def hs4():
                                                                      0.35)]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     fx, fy, fw, fh = 120, 88, 460, 300
-    ch = [D(closeup_bg(R, floor_top=392))]
+    ch = [backdrop(R, floor_top=400)]
     ch += on(tl.span("a1"), D(fireplace(fx, fy, fw, fh, 3)), hit(210, 190, 280, 190))
     a2, a3 = tl.f("a2"), tl.f("a3")
     ox, oy, ow, oh = fx + fw * 0.16, fy + fh * 0.22, fw * 0.68, fh * 0.78
@@ -387,7 +394,7 @@ def hs5():
         "a3": [D(map_tube(X, Y, W, H, 1, sealed=False)), picture_of(4, X + W + 4, Y + 2, 0.3)]})
     tl = Timeline([("a1", 1), ("a2", 26), ("a3", 1)])
     tx, ty, tw, th = 120, 190, 400, 86
-    ch = [D(closeup_bg(R, table=300))]
+    ch = [backdrop(R, table=300)]
     ch += on(tl.span("a1"), D(map_tube(tx, ty, tw, th, 4)), hit(470, 170, 130, 130))
     a2, a3 = tl.f("a2"), tl.f("a3")
     cut, cap_off = a2 + 10, a2 + 17
@@ -463,7 +470,7 @@ def hs6():
     syms[P + "m6.Dial"] = sky_dial()
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 22), ("a4", 1)])
     cx_, cy_, cw, chh = 150, 210, 400, 180
-    ch = [D(closeup_bg(R, floor_top=392))]
+    ch = [backdrop(R, floor_top=400)]
     ch += on(tl.span("a1"), D(chest(cx_, cy_, cw, chh, 3.5)),
              click(cx_ + cw * 0.18, cy_ + chh * 0.05, cw * 0.64, chh * 0.3))
     face = [rect(0, 0, 800, 480, "#0e1a1c", op=0.6),

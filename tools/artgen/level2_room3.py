@@ -6,7 +6,7 @@ from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin
                     path, poly, rad, rect, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, CROWN, CROWN_TARGETS, GLASS, INK, IRON,
                            IRON_DK, IRON_HI, P, PAPER, ROOM, SKY_HI, SKY_LO, STAR, STARLIGHT,
-                           STEEL, STEEL_HI, WARM, WOOD, WOOD_DK, WOOD_HI, WOOD_LO, closeup_bg,
+                           STEEL, STEEL_HI, WARM, WOOD, WOOD_DK, WOOD_HI, WOOD_LO, backdrop,
                            constellation, crown_lines, frames_each, glow, hotspot, item_at,
                            light, night_sky, on, picture_of, room_backdrop, screw, star5, world)
 from level2_items import lantern, perforated_disc
@@ -35,6 +35,17 @@ def room():
                         stroke="#151a28", sw=3))
     out.append(path("M0,%s Q400,%s 800,%s" % (RING, RING + 26, RING), None, stroke=BRASS_LO,
                     sw=4))
+    # a compass rose laid into the stone floor
+    out += [ell(400, 404, 230, 40, "#2a2626", stroke="#4a4038", sw=2),
+            ell(400, 404, 200, 32, "none", stroke=BRASS_LO, sw=1.5, op=0.6)]
+    for a in range(0, 360, 45):
+        r_out = 190 if a % 90 == 0 else 120
+        ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+        cb, sb = math.cos(math.radians(a + 90)), math.sin(math.radians(a + 90))
+        out.append(poly([(400 + ca * r_out, 404 + sa * r_out * 0.17),
+                         (400 + cb * 14, 404 + sb * 14 * 0.17),
+                         (400 - cb * 14, 404 - sb * 14 * 0.17)],
+                        BRASS_LO if a % 90 == 0 else "#5a4a38", op=0.7))
     out.append(light(390, 240, 300, 180, STARLIGHT, 0.10))
     out.append(light(260, 300, 200, 120, WARM, 0.08))
     # the slit's frame in the dome, behind the shutter
@@ -118,7 +129,7 @@ def hs12():
     tl = Timeline([("a1", 1), ("a2", 20), ("a3", 1)])
     ax, ay, ar = 350, 150, 96
     band = (ax - ar * 0.75, ay + ar * 1.28, ar * 1.5, ar * 0.16)
-    ch = [D(closeup_bg(R, table=ay + ar * 1.55, cool=True)),
+    ch = [backdrop(R, table=ay + ar * 1.55, cool=True),
           D(armillary(ax, ay, ar, 3, table=False)),
           D(engraving_marks(band[0] + 20, band[1] + 1, band[2] - 40, band[3] - 2))]
     ch.append(hit(ax - 110, ay + ar * 1.1, 220, 70, frames=tl.span("a1")))
@@ -182,7 +193,7 @@ def hs13():
                picture_of(10, X + W / 2, Y - 6, 0.3)]})
     tl = Timeline([("a1", 1), ("a2", 30), ("a3", 1)])
     tx, ty, tw, th = 320, 70, 90, 330
-    ch = [D(closeup_bg(R, cool=True))]
+    ch = [backdrop(R, cool=True)]
     ch += on(tl.span("a1"), D(rain_tube(tx, ty, tw, th, 3, disc=False)),
              item_at(10, tx + tw / 2, ty + th * 0.86 - 10, 0.9),
              hit(tx - 20, ty, tw + 40, th))
@@ -271,7 +282,7 @@ def hs14():
     syms[P + "m14.Star"] = star_button()
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     bx, by, bw, bh = 100, 54, 500, 330
-    ch = [D(closeup_bg(R, cool=True))]
+    ch = [backdrop(R, cool=True)]
     ch += on(tl.span("a1"), D(board(bx, by, bw, bh, 4, cover=True)),
              click(bx + bw * 0.05, by + bh * 0.07, bw * 0.9, bh * 0.76))
     ch += on(tl.span("a2"), D(board(bx, by, bw, bh, 4)))
@@ -347,7 +358,7 @@ def hs15():
     tl = Timeline([("a1", 1), ("a2", 28), ("a3", 1)])
     X, PY, WY, S_ = 300, 70, 200, 3.0
     up, down = 110, 330
-    ch = [D(closeup_bg(R, cool=True)),
+    ch = [backdrop(R, cool=True),
           D([path("M0,%s Q400,%s 800,%s L800,0 L0,0 Z" % (PY - 10, PY + 6, PY - 10), "#1f2638"),
              path("M0,%s Q400,%s 800,%s" % (PY - 10, PY + 6, PY - 10), None, stroke=BRASS_LO,
                   sw=6)])]
@@ -398,7 +409,7 @@ def hs16():
                                                                   0.45)]})
     tl = Timeline([("a1", 1), ("a2", 26), ("a3", 1)])
     px, py, pw = 200, 90, 300
-    ch = [D(closeup_bg(R, cool=True)), D(wall_panel(px, py, pw, 6, open_=True))]
+    ch = [backdrop(R, cool=True), D(wall_panel(px, py, pw, 6, open_=True))]
     ch += on(tl.span("a1"), D(wall_panel(px, py, pw, 6)), hit(px, py, pw, pw))
     a2, a3 = tl.f("a2"), tl.f("a3")
     step = 4
@@ -467,8 +478,9 @@ def telescope_end():
     out = [rect(500, 250, 110, 190, "#4a4e5a", stroke="#2a2e38", sw=3),
            rect(480, 236, 150, 24, "#5a5e6a", r=4, stroke="#2a2e38", sw=2),
            rect(544, 170, 22, 70, IRON),
-           poly(thick(360, 300, 760, 20, 150), "#d9dce4", stroke="#7a808e", sw=3),
-           poly(thick(400, 250, 760, 0, 30), "#ffffff", op=0.35),
+           poly(thick(360, 300, 630, 108, 150), "#d9dce4", stroke="#7a808e", sw=3),
+           poly(thick(626, 111, 642, 100, 160), "#5a5e6a", stroke="#2a2e38", sw=2),
+           poly(thick(400, 250, 610, 100, 30), "#ffffff", op=0.35),
            poly(thick(430, 250, 470, 222, 160), BRASS, stroke=BRASS_LO, sw=3),
            circ(560, 180, 26, IRON, stroke=IRON_DK, sw=3), circ(560, 180, 10, IRON_HI),
            poly(thick(330, 320, 380, 286, 96), BRASS, stroke=BRASS_LO, sw=3),
@@ -483,8 +495,7 @@ def hs17():
         "a3": [D(telescope(1, eyepiece=True))]})
     tl = Timeline([("a1", 1), ("a2", 18), ("a3", 1)])
     ch = []
-    bg = closeup_bg(R, cool=True)
-    ch += on([1, tl.last("a2")], D(bg), D(telescope_end()))
+    ch += on([1, tl.last("a2")], backdrop(R, cool=True), D(telescope_end()))
     ch.append(hit(270, 260, 130, 120, frames=tl.span("a1")))
     a2, a3 = tl.f("a2"), tl.f("a3")
     eye = [poly(thick(0, 0, -70, 50, 60), BRASS_HI, stroke=BRASS_LO, sw=3),
@@ -531,7 +542,7 @@ def hs18():
         "a3": [D(hook(hx, hy, 1)), picture_of(14, hx + 12, 318, 0.5)]})
     tl = Timeline([("a1", 1), ("a2", 30), ("a3", 1)])
     HX, HY, S_ = 380, 82, 2.6
-    ch = [D(closeup_bg(R, floor_top=410, cool=True)),
+    ch = [backdrop(R, floor_top=410, cool=True),
           D([path("M0,%s Q400,%s 800,%s L800,0 L0,0 Z" % (HY - 6, HY + 10, HY - 6), "#1f2638"),
              path("M0,%s Q400,%s 800,%s" % (HY - 6, HY + 10, HY - 6), None, stroke=BRASS_LO,
                   sw=6)]),
@@ -552,7 +563,7 @@ def hs18():
              D(lant, x=HX + 4, y=HY + 94, keys=[key(a2 + 9, True, y=HY + 94),
                                                key(lift, True, y=HY + 74),
                                                key(low, y=HY + 262)]))
-    ch += on([a3, a3], world(14, HX + 4, 360, 2.2))
+    ch += on([a3, a3], world(14, HX + 4, 336, 2.2))
     syms[P + "m18_1"] = clip_symbol(tl, ch)
     return syms
 
@@ -620,7 +631,7 @@ def hs19():
     syms[P + "m19"] = hotspot(19, ["a1", "a2"], {"a1": [S(P + "m19_2", name="m19_2")]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     lx, ly, lw, lh = 190, 50, 300, 380
-    ch = [D(closeup_bg(R, floor_top=430, cool=True)),
+    ch = [backdrop(R, floor_top=430, cool=True),
           D([rect(lx - 22, ly - 20, lw + 44, lh + 30, "#4a4e5a", r=8)]),
           D(move(door_leaf(lw, lh, 4, keyhole_at=False), lx, ly))]
     kx, ky = lx + lw * 0.82, ly + lh * 0.47

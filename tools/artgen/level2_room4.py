@@ -5,7 +5,7 @@ from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin
                     path, poly, rad, rect, rotate, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_DK, IRON_HI, P, PAPER,
                            PAPER_LO, ROOM, STEEL, STEEL_HI, WARM, WOOD, WOOD_DK, WOOD_HI,
-                           WOOD_LO, closeup_bg, frames_each, glow, hotspot, item_at, light,
+                           WOOD_LO, backdrop, frames_each, glow, hotspot, item_at, light,
                            moons_round, on, picture_of, room_backdrop, world)
 from level2_items import message_tube, logbook
 from level2_room2 import door_leaf
@@ -40,6 +40,12 @@ def room():
         out.append(line(tx, 160, tx, 205, "#4a505b", 3))
         out.append(rect(tx - 5, 196, 10, 16, ("#b8402f", "#e2b43a", "#2f7a52", "#3f5fa8",
                                               "#7a4a2a")[i], r=2))
+    out += [ell(420, 392, 190, 30, "#3a3028", op=0.9),
+            ell(420, 392, 170, 22, "none", stroke="#6a5040", sw=2, op=0.7),
+            ell(420, 392, 140, 16, "none", stroke="#5a4434", sw=2, op=0.7)]
+    for i in range(14):
+        sx, sy = 330 + (i * 37) % 180, 348 + (i * 13) % 26
+        out.append(line(sx, sy, sx + 8, sy - 3, "#c9a46a", 1.5, op=0.7))
     out += bench()
     out.append(light(390, 150, 250, 160, WARM, 0.16))
     out.append(line(390, 45, 390, 70, IRON, 2))
@@ -98,7 +104,7 @@ def hs20():
                picture_of(17, cx + 10, top + 94, 0.3)]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     CX, TOP, S_ = 350, 44, 3.35
-    ch = [D(closeup_bg(R))]
+    ch = [backdrop(R)]
     ch += on(tl.span("a1"), D(cage(CX, TOP, S_)),
              hit(CX - 16 * S_, TOP + 52 * S_, 44 * S_, 48 * S_))
     a2, a3 = tl.f("a2"), tl.f("a3")
@@ -185,7 +191,7 @@ def hs21():
                picture_of(18, cx, by - 2, 0.2)]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     CX, BY, S_ = 350, 380, 3.6
-    ch = [D(closeup_bg(R, table=BY))]
+    ch = [backdrop(R, table=BY)]
     a = math.radians(18)
     lx = CX - 40 * S_ * math.cos(a)
     pan_y = BY - 72 * S_ - 40 * S_ * math.sin(a) + 26 * S_
@@ -234,7 +240,7 @@ def hs22():
              rect(16, 16, 368, 118, "none", r=6, stroke=WOOD_LO, sw=2, op=0.6),
              rect(160, 66, 80, 18, BRASS, r=8, stroke=BRASS_LO, sw=2)]
     inside = [rect(0, 0, 400, 110, "#2a1c12"), rect(0, 0, 400, 12, "#140d08")]
-    ch = [D(closeup_bg(R, floor_top=440)), D(top)]
+    ch = [backdrop(R, floor_top=440), D(top)]
     ch += on(tl.span("a1"), D(front, x=150, y=150), click(150, 150, 400, 150))
     a2, a3 = tl.f("a2"), tl.f("a3")
     ch += on([a2, tl.last("a2")],
@@ -288,7 +294,7 @@ def hs23():
                                                                     0.4)]})
     tl = Timeline([("a1", 1), ("a2", 26), ("a3", 1)])
     bx, by, bw, bh = 150, 140, 400, 250
-    ch = [D(closeup_bg(R, floor_top=380))]
+    ch = [backdrop(R, floor_top=380)]
     ch += on(tl.span("a1"), D(strongbox(bx, by, bw, bh, 3.5)),
              hit(bx + bw * 0.3, by, bw * 0.4, bh * 0.3))
     a2, a3 = tl.f("a2"), tl.f("a3")
@@ -357,7 +363,7 @@ def hs24():
     CX, TOP, S_ = 350, 70, 5.2
     w, h = 54 * S_, 46 * S_
     x0, y0 = CX - w / 2, TOP + 16 * S_
-    ch = [D(closeup_bg(R))]
+    ch = [backdrop(R)]
     ch += on(tl.span("a1"), D(satchel(CX, TOP, S_)), hit(CX - 60, y0 + h * 0.5, 120, 110))
     a2, a3 = tl.f("a2"), tl.f("a3")
     snip = a2 + 8
@@ -430,7 +436,7 @@ def hs25():
     syms[P + "m25.Dial"] = moon_dial()
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 20), ("a4", 1)])
     cx_, cy_, cw, chh = 220, 64, 260, 336
-    ch = [D(closeup_bg(R, floor_top=406))]
+    ch = [backdrop(R, floor_top=406)]
     ch += on(tl.span("a1"), D(cupboard(cx_, cy_, cw, chh, 2.6)),
              click(cx_ + cw * 0.12, cy_ + chh * 0.1, cw * 0.76, chh * 0.28))
     face = [rect(0, 0, 800, 480, "#1a1210", op=0.6),

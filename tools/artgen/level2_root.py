@@ -11,7 +11,7 @@ def symbols():
             "replace": {"Clip1": "L2.Room1", "Clip2": "L2.Room2", "Clip3": "L2.Room3",
                         "Clip4": "L2.Room4", "PAN_MC": "L2.Panel", "called": "L2.DragImage",
                         "IN_WIN_PAN": "L2.Window"},
-            "children": [{"draw": [text("The hilltop observatory", 0, 122, 800, 30, 22,
+            "children": [{"draw": [text("The hilltop observatory", 0, 126, 800, 28, 20,
                                         "#9fc3ff", bold=True)],
                           "frames": ["PLAYPAGE", "PLAYPAGE"], "before": "LOADBTN"}]},
     }
