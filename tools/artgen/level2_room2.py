@@ -6,7 +6,7 @@ from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin
                     path, poly, rad, rect, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_DK, IRON_HI, P, PAPER,
                            PAPER_LO, RAINBOW, ROOM, STARLIGHT, WARM, WOOD, WOOD_DK, WOOD_HI,
-                           WOOD_LO, brass_plate, closeup_bg, frames_each, glow, hotspot, item_at,
+                           WOOD_LO, brass_plate, backdrop, frames_each, glow, hotspot, item_at,
                            light, moons_round, on, picture_of, planet, room_backdrop, world)
 from level2_items import item13
 from level2_room1 import number_wheel
@@ -65,7 +65,7 @@ def moons_chart(x, y, w, h, s):
 def hs7():
     syms = {}
     syms[P + "m7"] = hotspot(7, ["a1", "a2"], {"a1": [D(moons_chart(236, 68, 158, 112, 1))]})
-    ch = [D(closeup_bg(R)), D(moons_chart(96, 70, 508, 330, 3.2))]
+    ch = [backdrop(R), D(moons_chart(96, 70, 508, 330, 3.2))]
     syms[P + "m7_1"] = clip_symbol(Timeline([("a1", 1)]), ch)
     return syms
 
@@ -161,7 +161,7 @@ def hs8():
     drawer = [rect(0, 0, 400, 110, WOOD_HI, r=6, stroke=WOOD_LO, sw=2),
               rect(180, 48, 40, 12, BRASS, r=4, stroke=BRASS_LO, sw=1.5)]
     inside = [rect(0, 0, 400, 80, "#2a1c12"), rect(0, 0, 400, 10, "#140d08")]
-    ch = [D(closeup_bg(R)), D(shelf), D(base)]
+    ch = [backdrop(R), D(shelf), D(base)]
     ch.append(hit(396, 60, 64, 190, frames=tl.span("a1")))
     ch += on(tl.span("a1"), D(move(drawer, 150, 300)))
     a2, a3 = tl.f("a2"), tl.f("a3")
@@ -226,7 +226,7 @@ def hs9():
     syms[P + "m9.Dial"] = number_wheel(range(1, 7), w=84, h=112)
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 20), ("a4", 1)])
     cx_, cy_, cw, chh = 230, 64, 240, 336
-    ch = [D(closeup_bg(R, floor_top=406))]
+    ch = [backdrop(R, floor_top=406)]
     ch += on(tl.span("a1"), D(cabinet(cx_, cy_, cw, chh, 2.6)),
              click(cx_ + cw * 0.12, cy_ + chh * 0.34, cw * 0.76, chh * 0.16))
     face = [rect(0, 0, 800, 480, "#10122a", op=0.6)] + brass_plate(100, 110, 500, 250, 26) + [
@@ -303,7 +303,7 @@ def hs10():
     syms[P + "m10.Glass"] = glass_dial()
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 20), ("a4", 1)])
     gx, gy, gw, gh = 190, 74, 320, 330
-    ch = [D(closeup_bg(R))]
+    ch = [backdrop(R)]
     ch += on(tl.span("a1"), D(glass_cupboard(gx, gy, gw, gh, 3.5)),
              click(gx + gw * 0.1, gy + gh * 0.3, gw * 0.8, gh * 0.3))
     face = [rect(0, 0, 800, 480, "#10122a", op=0.6),
@@ -379,7 +379,7 @@ def hs11():
         sy = ly + 20 + (i * 37 % 260)
         straw.append(line(sx, sy, sx + 30 - (i % 3) * 20, sy + 14 - (i % 4) * 8, "#d9b85a", 3))
     box = [rect(lx - 20, ly - 20, lw + 40, lh + 40, "#7a5a32", stroke="#5a4222", sw=3)]
-    ch = [D(closeup_bg(R, floor_top=300)), D(box), D(straw)]
+    ch = [backdrop(R, floor_top=300), D(box), D(straw)]
     ch += on(tl.span("a1"), D(move(lid_from_above(lw, lh, NAILS), lx, ly)),
              hit(lx, ly, lw, lh))
     a2, a3 = tl.f("a2"), tl.f("a3")
