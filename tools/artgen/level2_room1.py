@@ -360,7 +360,7 @@ def hs4():
     ch += on([a2, up], item_at(3, gx, gy, 1.4,
                                keys=[key(a2, y=gy), key(down, True, y=gy),
                                      key(up, y=gy - 194)]))
-    ch += on([a3, a3], world(3, 250, 410, 1.6))
+    ch += on([a3, a3], world(3, 236, 392, 1.5))
     syms[P + "m4_1"] = clip_symbol(tl, ch)
     return syms
 

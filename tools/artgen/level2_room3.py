@@ -542,7 +542,7 @@ def hs18():
         "a3": [D(hook(hx, hy, 1)), picture_of(14, hx + 12, 318, 0.5)]})
     tl = Timeline([("a1", 1), ("a2", 30), ("a3", 1)])
     HX, HY, S_ = 380, 82, 2.6
-    ch = [backdrop(R, floor_top=410, cool=True),
+    ch = [backdrop(R, floor_top=384, cool=True),
           D([path("M0,%s Q400,%s 800,%s L800,0 L0,0 Z" % (HY - 6, HY + 10, HY - 6), "#1f2638"),
              path("M0,%s Q400,%s 800,%s" % (HY - 6, HY + 10, HY - 6), None, stroke=BRASS_LO,
                   sw=6)]),
@@ -559,11 +559,11 @@ def hs18():
                                 key(a2 + 3, True, alpha=1),
                                 key(a2 + 9, True, x=HX - 30, y=HY + 60),
                                 key(lift, True, x=HX - 30, y=HY + 40),
-                                key(low, x=HX - 30, y=HY + 228)]),
+                                key(low, x=HX - 30, y=HY + 200)]),
              D(lant, x=HX + 4, y=HY + 94, keys=[key(a2 + 9, True, y=HY + 94),
                                                key(lift, True, y=HY + 74),
-                                               key(low, y=HY + 262)]))
-    ch += on([a3, a3], world(14, HX + 4, 336, 2.2))
+                                               key(low, y=HY + 234)]))
+    ch += on([a3, a3], world(14, HX + 4, HY + 234, 2.2))
     syms[P + "m18_1"] = clip_symbol(tl, ch)
     return syms
 

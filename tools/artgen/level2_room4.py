@@ -190,7 +190,7 @@ def hs21():
         "a3": [D(balance(cx, by, 0.85, tilt=0, weight=True, drawer_out=True)),
                picture_of(18, cx, by - 2, 0.2)]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
-    CX, BY, S_ = 350, 380, 3.6
+    CX, BY, S_ = 350, 362, 3.5
     ch = [backdrop(R, table=BY)]
     a = math.radians(18)
     lx = CX - 40 * S_ * math.cos(a)
