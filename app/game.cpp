@@ -3,6 +3,7 @@
 #include <array>
 
 #include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "shell/art_requirements.h"
 
@@ -12,7 +13,7 @@ namespace {
 using LevelMaker = std::unique_ptr<LevelObject> (*)(ClipPtr root, MainClass& main);
 
 // The levels this build holds, by number; null where a level's content is not in it yet.
-constexpr std::array<LevelMaker, 4> kLevelMakers = {nullptr, makeLevel1, nullptr, makeLevel3};
+constexpr std::array<LevelMaker, 4> kLevelMakers = {nullptr, makeLevel1, makeLevel2, makeLevel3};
 
 }  // namespace
 
@@ -28,6 +29,7 @@ art::Requirements gameArtRequirements() {
   art::Requirements all;
   all.add(shellArtRequirements());
   all.add(level1ArtRequirements());
+  all.add(level2ArtRequirements());
   all.add(level3ArtRequirements());
   return all;
 }

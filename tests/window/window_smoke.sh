@@ -18,14 +18,19 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 DISPLAY=$display SDL_AUDIODRIVER=dummy VANTOR_DATA_DIR="$out/data" "$game" --art "$art" \
   >"$out/window.log" 2>&1 &
 gamepid=$!
-sleep 1.5
-DISPLAY=$display xwd -root -silent | convert xwd:- "$out/window.png"
+# The loading screen shows once the art is loaded; a slow (debug) build takes longer.
+colours=0 orange=0
+for _ in $(seq 40); do
+  sleep 0.5
+  DISPLAY=$display xwd -root -silent | convert xwd:- "$out/window.png"
+  colours=$(convert "$out/window.png" -format %k info:)
+  # The title "VANTOR", drawn by the font renderer in orange across the upper middle.
+  orange=$(convert "$out/window.png" -crop 440x110+180+80 +repage \
+    -fx 'r>0.7 && g>0.45 && g<0.75 && b<0.35 ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)
+  [ "$colours" -ge 50 ] && [ "$orange" -ge 500 ] && break
+done
 kill "$gamepid" 2>/dev/null || true
 wait "$gamepid" 2>/dev/null || true
-colours=$(convert "$out/window.png" -format %k info:)
-# The title "VANTOR", drawn by the font renderer in orange across the upper middle.
-orange=$(convert "$out/window.png" -crop 440x110+180+80 +repage \
-  -fx 'r>0.7 && g>0.45 && g<0.75 && b<0.35 ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)
 echo "window screenshot $out/window.png: $colours colours, $orange title pixels"
 cat "$out/window.log"
 if [ "$colours" -lt 50 ] || [ "$orange" -lt 500 ]; then
