@@ -60,7 +60,8 @@ def cage(cx, top, s, door_open=False, wire=True, tube=True):
     """A round-topped cage hanging from a hook at (cx, top)."""
     w, h = 64 * s, 80 * s
     x0, y0 = cx - w / 2, top + 20 * s
-    out = [line(cx, top - 14 * s, cx, top + 6 * s, IRON, 1.5 * s),
+    chain_top = top - 14 * s if s < 2 else max(top - 14 * s, 50)
+    out = [line(cx, chain_top, cx, top + 6 * s, IRON, 1.5 * s),
            circ(cx, top + 8 * s, 4 * s, "none", stroke=BRASS, sw=1.5 * s),
            path("M%s,%s A%s,%s 0 0 1 %s,%s" % (x0, y0 + 18 * s, w / 2, 22 * s, x0 + w,
                                                y0 + 18 * s), None, stroke=BRASS, sw=2 * s),
