@@ -83,10 +83,10 @@ void CyclingDials::onSuccessLabel() {
 }  // namespace
 
 void attachCyclingDials(PuzzleHost& host, const ClipPtr& inner, const CyclingDialInstance& instance,
-                        LabelScripts levelScripts) {
+                        InnerClipScripts levelScripts) {
   if (!inner) return;
   auto puzzle = std::make_shared<CyclingDials>(host, inner, instance);
-  LabelScripts scripts;
+  InnerClipScripts scripts;
   addClosedFace(
       scripts, host, inner,
       {.solvedFlag = instance.solvedFlag, .clickHandler = instance.names.closedFaceClick});

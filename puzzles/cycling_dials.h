@@ -39,6 +39,6 @@ inline constexpr Millis kDialOpeningMs = 100;
 // Attaches "a1" closed face, "a2" dials (all back to frame 1 on every entry), "a3" solved and,
 // when the mechanic writes it, "a4" open state; `levelScripts` add or replace labels.
 void attachCyclingDials(PuzzleHost& host, const ClipPtr& inner, const CyclingDialInstance& instance,
-                        LabelScripts levelScripts = {});
+                        InnerClipScripts levelScripts = {});
 
 }  // namespace vantor

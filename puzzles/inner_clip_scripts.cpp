@@ -2,12 +2,19 @@
 
 namespace vantor {
 
-LabelScripts mergeLevelScripts(LabelScripts mechanicScripts, LabelScripts levelScripts) {
+InnerClipScripts byLabel(std::vector<std::pair<std::string, Script>> listed) {
+  InnerClipScripts scripts;
+  for (auto& [label, script] : listed) scripts[label] = std::move(script);
+  return scripts;
+}
+
+InnerClipScripts mergeLevelScripts(InnerClipScripts mechanicScripts,
+                                   InnerClipScripts levelScripts) {
   for (auto& [label, script] : levelScripts) mechanicScripts[label] = std::move(script);
   return mechanicScripts;
 }
 
-void attachInnerClipScripts(Clip& inner, const Owner& owner, const LabelScripts& scripts) {
+void attachInnerClipScripts(Clip& inner, const Owner& owner, const InnerClipScripts& scripts) {
   const Script* standingScript = nullptr;
   std::string_view standingLabel;
   for (const auto& [label, script] : scripts) {

@@ -12,21 +12,28 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/owner.h"
 #include "platform/display/clip.h"
 
 namespace vantor {
 
-using LabelScripts = std::map<std::string, Script, std::less<>>;
+// An inner clip's scripts by label, so that a level's script can take the place of a mechanic's
+// (the engine's LabelScripts is a row in timeline order).
+using InnerClipScripts = std::map<std::string, Script, std::less<>>;
+
+// The scripts a level lists in timeline order, by label; a later one wins where two name a label.
+InnerClipScripts byLabel(std::vector<std::pair<std::string, Script>> listed);
 
 // Adds `levelScripts` to `mechanicScripts`; the level's script wins where both name a label.
-LabelScripts mergeLevelScripts(LabelScripts mechanicScripts, LabelScripts levelScripts);
+InnerClipScripts mergeLevelScripts(InnerClipScripts mechanicScripts, InnerClipScripts levelScripts);
 
 // Attaches every script to its label. The script of the label the clip stands on is attached
 // last, because attaching it runs it at once: when it sends the clip on (a solved puzzle goes
 // straight to its open state), the scripts of the labels it leads to are all in place, just as
 // when the clip gets there later.
-void attachInnerClipScripts(Clip& inner, const Owner& owner, const LabelScripts& scripts);
+void attachInnerClipScripts(Clip& inner, const Owner& owner, const InnerClipScripts& scripts);
 
 }  // namespace vantor

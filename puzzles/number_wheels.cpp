@@ -66,7 +66,7 @@ void NumberWheels::onSuccessLabel() {
 }  // namespace
 
 void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWheelInstance& instance,
-                        LabelScripts levelScripts) {
+                        InnerClipScripts levelScripts) {
   if (!inner) return;
   for (std::size_t i = 0; i < instance.names.labelScripts.size(); ++i) {
     const std::string label = "a" + std::to_string(i + 1);
@@ -75,7 +75,7 @@ void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWhee
                 label + "\"");
   }
   auto puzzle = std::make_shared<NumberWheels>(host, inner, instance);
-  LabelScripts scripts;
+  InnerClipScripts scripts;
   addClosedFace(
       scripts, host, inner,
       {.solvedFlag = instance.solvedFlag, .clickHandler = instance.names.closedFaceClick});

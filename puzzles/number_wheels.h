@@ -34,6 +34,6 @@ inline constexpr Millis kWheelOpeningMs = 300;
 
 // Attaches the four label scripts "a1" to "a4"; `levelScripts` add or replace labels.
 void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWheelInstance& instance,
-                        LabelScripts levelScripts = {});
+                        InnerClipScripts levelScripts = {});
 
 }  // namespace vantor

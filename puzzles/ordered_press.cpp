@@ -127,10 +127,10 @@ void OrderedPress::onSuccessLabel() {
 }  // namespace
 
 void attachOrderedPress(PuzzleHost& host, const ClipPtr& inner,
-                        const OrderedPressInstance& instance, LabelScripts levelScripts) {
+                        const OrderedPressInstance& instance, InnerClipScripts levelScripts) {
   if (!inner) return;
   auto puzzle = std::make_shared<OrderedPress>(host, inner, instance);
-  LabelScripts scripts;
+  InnerClipScripts scripts;
   if (instance.keysOn == KeysStandOn::PuzzleFace) {
     addClosedFace(scripts, host, inner,
                   {.solvedFlag = instance.solvedFlag,

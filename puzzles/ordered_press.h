@@ -60,6 +60,6 @@ inline constexpr Millis kPressSuccessMs = 300;
 // Attaches the inner clip's scripts for the face that holds the keys, the success label and,
 // when the mechanic writes it, the open state; `levelScripts` add or replace labels.
 void attachOrderedPress(PuzzleHost& host, const ClipPtr& inner,
-                        const OrderedPressInstance& instance, LabelScripts levelScripts = {});
+                        const OrderedPressInstance& instance, InnerClipScripts levelScripts = {});
 
 }  // namespace vantor

@@ -5,7 +5,7 @@
 
 namespace vantor {
 
-void addClosedFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+void addClosedFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
                    const ClosedFaceRules& rules) {
   std::weak_ptr<Clip> weakInner = inner;
   scripts["a1"] = [&host, weakInner, rules] {
@@ -33,8 +33,8 @@ void addClosedFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner
   };
 }
 
-void addPuzzleFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, int solvedFlag,
-                   InnerStep setUp) {
+void addPuzzleFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+                   int solvedFlag, InnerStep setUp) {
   std::weak_ptr<Clip> weakInner = inner;
   scripts["a2"] = [&host, weakInner, solvedFlag, setUp = std::move(setUp)] {
     const ClipPtr clip = weakInner.lock();
@@ -48,8 +48,8 @@ void addPuzzleFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner
   };
 }
 
-void addOpenState(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, std::string label,
-                  const NumberList& reveals) {
+void addOpenState(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+                  std::string label, const NumberList& reveals) {
   std::weak_ptr<Clip> weakInner = inner;
   scripts[label] = [&host, weakInner, label, reveals] {
     const ClipPtr clip = weakInner.lock();

@@ -26,16 +26,16 @@ struct ClosedFaceRules {
 
 // "a1": sends a solved puzzle on, otherwise waits for a tap on `clickmc`, which sets DOWN_CLIP
 // and shows the puzzle face.
-void addClosedFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+void addClosedFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
                    const ClosedFaceRules& rules);
 
 // "a2": sends a solved puzzle on to "a4", otherwise stops there and sets the pieces up afresh.
-void addPuzzleFace(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, int solvedFlag,
-                   InnerStep setUp);
+void addPuzzleFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+                   int solvedFlag, InnerStep setUp);
 
 // The open state on `label`: stop, unlock, lay out `reveals` for pickup.
-void addOpenState(LabelScripts& scripts, PuzzleHost& host, const ClipPtr& inner, std::string label,
-                  const NumberList& reveals);
+void addOpenState(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
+                  std::string label, const NumberList& reveals);
 
 // The piece "prefix" + number of the inner clip; warns, naming the operation that wanted it,
 // when the art lacks it.

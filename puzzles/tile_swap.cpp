@@ -180,10 +180,10 @@ void TileSwap::onSuccessLabel() {
 }  // namespace
 
 void attachTileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstance& instance,
-                    LabelScripts levelScripts) {
+                    InnerClipScripts levelScripts) {
   if (!inner) return;
   auto puzzle = std::make_shared<TileSwap>(host, inner, instance);
-  LabelScripts scripts;
+  InnerClipScripts scripts;
   addClosedFace(
       scripts, host, inner,
       {.solvedFlag = instance.solvedFlag, .clickHandler = instance.names.closedFaceClick});

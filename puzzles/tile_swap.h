@@ -57,6 +57,6 @@ inline constexpr Millis kQuickResetMs = 50;
 // entry), "a3" solved, and "a4" when the mechanic writes the open state; `levelScripts` add the
 // labels that follow or replace any of these.
 void attachTileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstance& instance,
-                    LabelScripts levelScripts = {});
+                    InnerClipScripts levelScripts = {});
 
 }  // namespace vantor

@@ -34,7 +34,7 @@ struct InnerOf {
     return patterns::CustomScripts([&level = level, hotspot = hotspot, after = puzzle.after,
                                     handler = tapHandler](const ClipPtr& inner) {
       // The mechanic attaches the whole clip itself, the level's labels after it included.
-      level1::ScriptsAfterPuzzle rest;
+      LabelScripts rest;
       if (after) rest = level1::chainScripts(level, hotspot, inner, *after, handler);
       level1::attachPuzzle(level, hotspot, inner, std::move(rest));
       return LabelScripts{};

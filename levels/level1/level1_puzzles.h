@@ -2,25 +2,19 @@
 // Level 1's ten puzzles plugged into their close-ups: dials on hotspots 3, 8, 18, 26 and 27,
 // tiles on 4 and 14, keys on 6, 9 and 34, each with the level's own scripts for the labels that
 // follow the puzzle (an item to drop, a zoom view that closes itself).
-//
-// This side of the level sees the mechanics only; the hotspot patterns stay on the other side.
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/clip_wiring.h"
 #include "platform/art/requirements.h"
-#include "platform/display/clip.h"
 #include "puzzles/puzzle_host.h"
 
 namespace vantor::level1 {
 
-// Label scripts by label, in the order the level gives them.
-using ScriptsAfterPuzzle = std::vector<std::pair<std::string, Script>>;
-
 bool hasPuzzle(int hotspot);
 
 // Attaches hotspot n's puzzle to its inner clip, with `after` for the labels that follow it.
-void attachPuzzle(PuzzleHost& host, int hotspot, const ClipPtr& inner, ScriptsAfterPuzzle after);
+void attachPuzzle(PuzzleHost& host, int hotspot, const ClipPtr& inner, LabelScripts after);
 
 // The labels the puzzle's part of the inner clip has, in timeline order, up to its open state
 // when the mechanic writes it, or up to the label where it leaves the clip to the level.

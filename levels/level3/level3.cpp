@@ -23,7 +23,7 @@ struct InnerOf {
   patterns::Inner operator()(const level3::Puzzle&) const {
     return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
       // The mechanic attaches the whole clip itself, the level's labels after it included.
-      level3::ScriptsAfterPuzzle after;
+      LabelScripts after;
       if (hotspot == 9) {
         Clip* hotspotClip = inner->parent();
         after.emplace_back(

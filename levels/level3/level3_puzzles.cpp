@@ -64,22 +64,16 @@ Shape shapeOf(const NumberWheelInstance& p) {
   return s;
 }
 
-LabelScripts toLabelScripts(ScriptsAfterPuzzle after) {
-  LabelScripts scripts;
-  for (auto& [label, script] : after) scripts[label] = std::move(script);
-  return scripts;
-}
-
 }  // namespace
 
 bool hasPuzzle(int hotspot) {
   return instanceOf(hotspot) != nullptr;
 }
 
-void attachPuzzle(PuzzleHost& host, int hotspot, const ClipPtr& inner, ScriptsAfterPuzzle after) {
+void attachPuzzle(PuzzleHost& host, int hotspot, const ClipPtr& inner, LabelScripts after) {
   const Instance* instance = instanceOf(hotspot);
   if (!instance) return;
-  LabelScripts scripts = toLabelScripts(std::move(after));
+  InnerClipScripts scripts = byLabel(std::move(after));
   std::visit(
       [&](const auto* p) {
         using T = std::decay_t<decltype(*p)>;

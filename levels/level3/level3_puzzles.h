@@ -4,25 +4,19 @@
 // auto-close); the others' open states are the mechanics'. The mechanics keep each instance's
 // run-time state (the keys' Z9_CLICK_COUNT and Z9_ORDER_COUNT, the tiles' selection), set up
 // afresh on every entry of the puzzle face.
-//
-// This side of the level sees the mechanics only; the hotspot patterns stay on the other side.
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/clip_wiring.h"
 #include "platform/art/requirements.h"
-#include "platform/display/clip.h"
 #include "puzzles/puzzle_host.h"
 
 namespace vantor::level3 {
 
-// Label scripts by label, in the order the level gives them.
-using ScriptsAfterPuzzle = std::vector<std::pair<std::string, Script>>;
-
 bool hasPuzzle(int hotspot);
 
 // Attaches hotspot n's puzzle to its inner clip, with `after` for the labels the level writes.
-void attachPuzzle(PuzzleHost& host, int hotspot, const ClipPtr& inner, ScriptsAfterPuzzle after);
+void attachPuzzle(PuzzleHost& host, int hotspot, const ClipPtr& inner, LabelScripts after);
 
 // What hotspot n's puzzle needs of its inner clip at `innerPath`: the tap area of the closed
 // face, the pieces with their frames on the puzzle face, and the item its open state lays out.

@@ -37,7 +37,7 @@ std::unique_ptr<PuzzleScene> sceneFor(const DialCase& c) {
         attachCyclingDials(host, inner, data,
                            data.openState == OpenState::ByLevel
                                ? testing::levelOpenState(host, inner)
-                               : LabelScripts{});
+                               : InnerClipScripts{});
       });
 }
 

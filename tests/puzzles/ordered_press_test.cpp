@@ -36,7 +36,7 @@ std::unique_ptr<PuzzleScene> sceneFor(int hotspot, const OrderedPressInstance& d
         attachOrderedPress(host, inner, data,
                            data.openState == OpenState::ByLevel
                                ? testing::levelOpenState(host, inner, std::string(data.openLabel))
-                               : LabelScripts{});
+                               : InnerClipScripts{});
       });
 }
 

@@ -178,7 +178,7 @@ void PuzzleScene::openPuzzleFace() {
   tapClickArea();
 }
 
-LabelScripts levelOpenState(PuzzleHost& host, const ClipPtr& inner, std::string label) {
+InnerClipScripts levelOpenState(PuzzleHost& host, const ClipPtr& inner, std::string label) {
   return {{label, [&host, weak = std::weak_ptr<Clip>(inner), label] {
              if (const ClipPtr clip = weak.lock()) clip->gotoAndStop(label);
              host.unlock();

@@ -83,6 +83,6 @@ class PuzzleScene {
 };
 
 // A level's open state for puzzles whose level writes it: stop on `label` and let go of the lock.
-LabelScripts levelOpenState(PuzzleHost& host, const ClipPtr& inner, std::string label = "a4");
+InnerClipScripts levelOpenState(PuzzleHost& host, const ClipPtr& inner, std::string label = "a4");
 
 }  // namespace vantor::testing

@@ -38,7 +38,7 @@ std::unique_ptr<PuzzleScene> sceneFor(const TileSwapCase& c) {
       [&data](PuzzleHost& host, const ClipPtr& inner) {
         attachTileSwap(host, inner, data,
                        data.openState == OpenState::ByLevel ? testing::levelOpenState(host, inner)
-                                                            : LabelScripts{});
+                                                            : InnerClipScripts{});
       });
 }
 
