@@ -1,13 +1,13 @@
 #pragma once
-// Small helpers for wiring clips: a row of label scripts, tap and press handlers with the
-// pointer position, and the names the art builds from a prefix and a number.
-#include <functional>
+// Small helpers for wiring clips: a row of label scripts, the names the art builds from a prefix
+// and a number, and (from the runtime) tap and press handlers with the pointer position.
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "platform/display/pointer_handlers.h"
 
 namespace vantor {
 
@@ -28,33 +28,6 @@ inline void attachScripts(Clip& clip, const Owner& owner, LabelScripts scripts) 
     if (!script || !clip.frameOf(label)) continue;
     clip.setLabelScript(label, owner, std::move(script));
   }
-}
-
-using PointerHandler = std::function<void(Clip& clip, Point stagePos)>;
-
-// The hand cursor and a handler keyed by `name`: wiring a clip again keeps one handler.
-inline void onTap(Clip& clip, const Owner& owner, std::string_view name, PointerHandler fn) {
-  clip.setButtonMode(true);
-  clip.addListener(MouseEventType::Tap, owner, name, [fn = std::move(fn)](const MouseEvent& e) {
-    if (e.currentTarget) fn(*e.currentTarget, e.stagePos);
-  });
-}
-
-inline void offTap(Clip& clip, const Owner& owner, std::string_view name) {
-  clip.setButtonMode(false);
-  clip.removeListener(MouseEventType::Tap, owner, name);
-}
-
-inline void onPress(Clip& clip, const Owner& owner, std::string_view name, PointerHandler fn) {
-  clip.setButtonMode(true);
-  clip.addListener(MouseEventType::Press, owner, name, [fn = std::move(fn)](const MouseEvent& e) {
-    if (e.currentTarget) fn(*e.currentTarget, e.stagePos);
-  });
-}
-
-inline void offPress(Clip& clip, const Owner& owner, std::string_view name) {
-  clip.setButtonMode(false);
-  clip.removeListener(MouseEventType::Press, owner, name);
 }
 
 inline void setVisible(const ClipPtr& clip, bool visible) {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <memory>
 
+#include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
-#include "puzzles/taps.h"
 
 namespace vantor {
 namespace {
@@ -38,7 +38,7 @@ void CyclingDials::setUp(Clip& inner) {
     const ClipPtr d = dial(inner, k, data_.names.dialTap);
     if (!d) continue;
     d->gotoAndStop(1);
-    attachTap(*d, host_.owner(), data_.names.dialTap, [weak = weak_from_this()](Clip& tapped) {
+    onTap(*d, host_.owner(), data_.names.dialTap, [weak = weak_from_this()](Clip& tapped, Point) {
       if (auto self = weak.lock()) self->onDialTap(tapped);
     });
   }

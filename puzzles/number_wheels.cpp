@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
-#include "puzzles/taps.h"
 
 namespace vantor {
 namespace {
@@ -34,7 +34,7 @@ void NumberWheels::setUp(Clip& inner) {
     const ClipPtr w = wheel(inner, k);
     if (!w) continue;
     w->gotoAndStop(1);
-    attachTap(*w, host_.owner(), data_.names.wheelTap, [weak = weak_from_this()](Clip& tapped) {
+    onTap(*w, host_.owner(), data_.names.wheelTap, [weak = weak_from_this()](Clip& tapped, Point) {
       if (auto self = weak.lock()) self->onWheelTap(tapped);
     });
   }
@@ -52,7 +52,7 @@ void NumberWheels::onWheelTap(Clip& tapped) {
     if (!w || w->currentFrame() != data_.targets[static_cast<std::size_t>(k)]) return;
   }
   for (int k = 1; k <= data_.wheelCount(); ++k)
-    if (const ClipPtr w = wheel(*inner, k)) detachTap(*w, host_.owner(), data_.names.wheelTap);
+    if (const ClipPtr w = wheel(*inner, k)) offTap(*w, host_.owner(), data_.names.wheelTap);
   host_.lock();
   afterDelay(host_, inner_, kWheelOpeningMs, [](Clip& clip) { clip.gotoAndPlay("a3"); });
 }

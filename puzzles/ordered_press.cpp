@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
-#include "puzzles/taps.h"
 
 namespace vantor {
 namespace {
@@ -43,7 +43,7 @@ void OrderedPress::setUpKeys(Clip& inner) {
     c->stop();
     c->num = k;
     c->gotoAndStop(1);
-    attachTap(*c, host_.owner(), data_.names.keyPress, [weak = weak_from_this()](Clip& pressed) {
+    onTap(*c, host_.owner(), data_.names.keyPress, [weak = weak_from_this()](Clip& pressed, Point) {
       if (auto self = weak.lock()) self->onPress(pressed);
     });
   }
@@ -110,7 +110,7 @@ void OrderedPress::count(const Clip& pressed) {
 
 void OrderedPress::open(Clip& inner) {
   for (int k = data_.firstKey; k <= data_.lastKey; ++k)
-    if (const ClipPtr c = key(inner, k)) detachTap(*c, host_.owner(), data_.names.keyPress);
+    if (const ClipPtr c = key(inner, k)) offTap(*c, host_.owner(), data_.names.keyPress);
   host_.lock();
   if (data_.useUpAt == UseUpAt::Success) host_.useUpItem(data_.usedUpItem);
   afterDelay(host_, inner_, kPressSuccessMs,

@@ -1,7 +1,7 @@
 #include "puzzles/puzzle_faces.h"
 
 #include "platform/core/log.h"
-#include "puzzles/taps.h"
+#include "platform/display/pointer_handlers.h"
 
 namespace vantor {
 
@@ -22,14 +22,14 @@ void addClosedFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& i
       log::warn(std::string(rules.clickHandler) + ": the closed face has no clickmc");
       return;
     }
-    attachTap(*area, host.owner(), rules.clickHandler,
-              [&host, weakInner, handler = std::string(rules.clickHandler)](Clip& tapped) {
-                const ClipPtr clip = weakInner.lock();
-                if (!clip) return;
-                host.setDownClip(clip);
-                detachTap(tapped, host.owner(), handler);
-                clip->gotoAndStop("a2");
-              });
+    onTap(*area, host.owner(), rules.clickHandler,
+          [&host, weakInner, handler = std::string(rules.clickHandler)](Clip& tapped, Point) {
+            const ClipPtr clip = weakInner.lock();
+            if (!clip) return;
+            host.setDownClip(clip);
+            offTap(tapped, host.owner(), handler);
+            clip->gotoAndStop("a2");
+          });
   };
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
-#include "puzzles/taps.h"
 
 namespace vantor {
 namespace {
@@ -52,7 +52,7 @@ void TileSwap::setUp(Clip& inner) {
     t->dx = t->x();
     t->dy = t->y();
     t->setGlow(std::nullopt);  // no tile is selected, whatever the art kept from an earlier visit
-    attachTap(*t, host_.owner(), data_.names.tileClick, [weak = weak_from_this()](Clip& tapped) {
+    onTap(*t, host_.owner(), data_.names.tileClick, [weak = weak_from_this()](Clip& tapped, Point) {
       if (auto self = weak.lock()) self->onTileTap(tapped);
     });
   }
@@ -167,7 +167,7 @@ void TileSwap::check(Clip& inner) {
   if (data_.successLock == TileSwapSuccessLock::InCheck) host_.lock();
   for (int k = 1; k <= data_.tileCount(); ++k)
     if (const ClipPtr t = tile(inner, k, data_.names.check))
-      detachTap(*t, host_.owner(), data_.names.tileClick);
+      offTap(*t, host_.owner(), data_.names.tileClick);
   inner.gotoAndPlay("a3");
 }
 

@@ -1,7 +1,7 @@
 // The level-select page, choosing a level and moving on to the next one.
 #include <string>
 
-#include "shell/label_scripts.h"
+#include "platform/display/pointer_handlers.h"
 #include "shell/main_class.h"
 
 namespace vantor {
@@ -32,12 +32,11 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     button->num = levelNum;
     if (!levelPlayable(levelNum)) {
       button->setAlpha(0.4);
-      button->setButtonMode(false);
-      detachClick(*button, owner_, "SELECT_LEVEL_FUN");
+      offTap(*button, owner_, "SELECT_LEVEL_FUN");
       continue;
     }
-    attachClick(*button, owner_, "SELECT_LEVEL_FUN",
-                [this](Clip& pressed) { SELECT_LEVEL_FUN(pressed); });
+    onTap(*button, owner_, "SELECT_LEVEL_FUN",
+          [this](Clip& pressed, Point) { SELECT_LEVEL_FUN(pressed); });
   }
 }
 

@@ -1,7 +1,7 @@
 // The application's lifecycle, the back key and the exit dialog. Going to the background and
 // opening the dialog freeze the animations that carry the loading and advert flow and save the
 // live level; coming back and answering no resume them.
-#include "shell/label_scripts.h"
+#include "platform/display/pointer_handlers.h"
 #include "shell/main_class.h"
 
 namespace vantor {
@@ -140,9 +140,9 @@ void MainClass::ETween1() {
   applyInputLock();
   if (dialog) {
     if (const ClipPtr yes = dialog->child("exYes"))
-      attachClick(*yes, owner_, "ETween2", [this](Clip&) { ETween2(); });
+      onTap(*yes, owner_, "ETween2", [this](Clip&, Point) { ETween2(); });
     if (const ClipPtr no = dialog->child("exNo"))
-      attachClick(*no, owner_, "ETween3", [this](Clip&) { ETween3(); });
+      onTap(*no, owner_, "ETween3", [this](Clip&, Point) { ETween3(); });
   }
   disposeInterstitial();
 }
@@ -152,7 +152,8 @@ void MainClass::ETween2() {
   onLoaderStart = false;
   BackPressed = false;
   if (const ClipPtr dialog = child("ext_level")) {
-    if (const ClipPtr yes = dialog->child("exYes")) detachClick(*yes, owner_, "ETween2");
+    if (const ClipPtr yes = dialog->child("exYes"))
+      yes->removeListener(MouseEventType::Tap, owner_, "ETween2");
     dialog->setPosition(0, kDialogHiddenY);
   }
   exitDialogOpen_ = false;
@@ -180,7 +181,8 @@ void MainClass::ETween3() {
   }
   if (advertRunning) resume(ADSCLIP->child("ins"));
   if (const ClipPtr dialog = child("ext_level")) {
-    if (const ClipPtr no = dialog->child("exNo")) detachClick(*no, owner_, "ETween3");
+    if (const ClipPtr no = dialog->child("exNo"))
+      no->removeListener(MouseEventType::Tap, owner_, "ETween3");
     dialog->setPosition(0, kDialogHiddenY);
   }
   // The game's lock is back as its own scripts left it while the dialog was open.

@@ -1,5 +1,5 @@
 // The play page and the instructions page. Each wires its buttons every time it shows.
-#include "shell/label_scripts.h"
+#include "platform/display/pointer_handlers.h"
 #include "shell/main_class.h"
 
 namespace vantor {
@@ -9,14 +9,14 @@ void MainClass::PLAY_PAGE_FUN() {
   disposeInterstitial();
   Main_EnabledFunc();
   if (auto play = child("play_btn"))
-    attachClick(*play, owner_, "PLAY_FUN", [this](Clip&) { PLAY_FUN(); });
+    onTap(*play, owner_, "PLAY_FUN", [this](Clip&, Point) { PLAY_FUN(); });
   if (auto rate = child("rateBtn"))
-    attachClick(*rate, owner_, "rateBtnFun", [this](Clip&) { rateBtnFun(); });
+    onTap(*rate, owner_, "rateBtnFun", [this](Clip&, Point) { rateBtnFun(); });
 }
 
 void MainClass::PLAY_FUN() {
   playSound("Button");
-  if (auto play = child("play_btn")) detachClick(*play, owner_, "PLAY_FUN");
+  if (auto play = child("play_btn")) play->removeListener(MouseEventType::Tap, owner_, "PLAY_FUN");
   gotoAndStop("a3");
 }
 
@@ -27,11 +27,11 @@ void MainClass::rateBtnFun() {
 void MainClass::INSTRUCTION_PAGE_FUN() {
   gotoAndStop("a3");
   if (auto privacy = child("PrivacyClip"))
-    attachClick(*privacy, owner_, "PrivacyBtnFun", [this](Clip&) { PrivacyBtnFun(); });
+    onTap(*privacy, owner_, "PrivacyBtnFun", [this](Clip&, Point) { PrivacyBtnFun(); });
   if (auto next = child("next_btns"))
-    attachClick(*next, owner_, "nextBtnFun", [this](Clip&) { nextBtnFun(); });
+    onTap(*next, owner_, "nextBtnFun", [this](Clip&, Point) { nextBtnFun(); });
   if (auto rate = child("rateBtn"))
-    attachClick(*rate, owner_, "rateBtnFun", [this](Clip&) { rateBtnFun(); });
+    onTap(*rate, owner_, "rateBtnFun", [this](Clip&, Point) { rateBtnFun(); });
 }
 
 void MainClass::PrivacyBtnFun() {
@@ -42,10 +42,7 @@ void MainClass::PrivacyBtnFun() {
 
 void MainClass::nextBtnFun() {
   playSound("Button");
-  if (auto next = child("next_btns")) {
-    next->setButtonMode(false);
-    detachClick(*next, owner_, "nextBtnFun");
-  }
+  if (auto next = child("next_btns")) offTap(*next, owner_, "nextBtnFun");
   gotoAndStop("a4");
 }
 
