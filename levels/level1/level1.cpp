@@ -23,11 +23,8 @@ struct InnerOf {
   patterns::Inner operator()(const patterns::Tap& p) const { return p; }
   patterns::Inner operator()(const patterns::View& p) const { return p; }
 
-  patterns::Inner operator()(const level1::StepChain& chain) const {
-    return patterns::CustomScripts(
-        [&level = level, hotspot = hotspot, chain, handler = tapHandler](const ClipPtr& content) {
-          return level1::chainScripts(level, hotspot, content, chain, handler);
-        });
+  patterns::Inner operator()(const patterns::StepChain& chain) const {
+    return patterns::chainPattern(level, hotspot, chain, tapHandler);
   }
 
   patterns::Inner operator()(const level1::Puzzle& puzzle) const {
@@ -35,7 +32,7 @@ struct InnerOf {
                                     handler = tapHandler](const ClipPtr& inner) {
       // The mechanic attaches the whole clip itself, the level's labels after it included.
       LabelScripts rest;
-      if (after) rest = level1::chainScripts(level, hotspot, inner, *after, handler);
+      if (after) rest = patterns::chainScripts(level, hotspot, inner, *after, handler);
       level1::attachPuzzle(level, hotspot, inner, std::move(rest));
       return LabelScripts{};
     });

@@ -35,13 +35,6 @@ std::vector<std::string> inOrder(std::set<std::string> labels) {
   return ordered;
 }
 
-void chainNeeds(art::Requirements& req, const std::string& clip, const StepChain& chain) {
-  for (int i = 0; i < static_cast<int>(chain.waits.size()); ++i)
-    if (chain.waits[static_cast<std::size_t>(i)].kind == Wait::Kind::Tap)
-      req.child(clip, "clickmc", {chain.waitLabel(i)});
-  itemsOn(req, clip, chain.openLabel(), chain.reveal);
-}
-
 // The children a content clip needs on its labels, by the form its scripts follow.
 struct ContentNeeds {
   art::Requirements& req;
@@ -57,10 +50,12 @@ struct ContentNeeds {
     itemsOn(req, clip, "a3", p.reveal);
   }
   void operator()(const patterns::View& p) const { itemsOn(req, clip, "a1", p.reveal); }
-  void operator()(const StepChain& chain) const { chainNeeds(req, clip, chain); }
+  void operator()(const patterns::StepChain& chain) const {
+    patterns::addChainRequirements(req, clip, chain);
+  }
   void operator()(const Puzzle& p) const {
     addPuzzleRequirements(req, hotspot, clip);
-    if (p.after) chainNeeds(req, clip, *p.after);
+    if (p.after) patterns::addChainRequirements(req, clip, *p.after);
   }
   void operator()(const OwnScripts& own) const {
     for (const auto& [name, label] : own.children) req.child(clip, name, {label});

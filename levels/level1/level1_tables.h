@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
-#include "levels/level1/step_chain.h"
+#include "engine/step_chain.h"
 
 namespace vantor::level1 {
 
 // A close-up holding one of the level's puzzles (level1_puzzles.h), and what follows its opening.
 struct Puzzle {
-  std::optional<StepChain> after;
+  std::optional<patterns::StepChain> after;
 };
 
 // A close-up or window whose scripts the level writes out by hand (level1_own_scripts.h): its
@@ -24,8 +24,9 @@ struct OwnScripts {
   std::vector<std::pair<std::string, std::string>> children;
 };
 
-using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops,
-                                 patterns::Tap, patterns::View, StepChain, Puzzle, OwnScripts>;
+using ContentForm =
+    std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops, patterns::Tap,
+                 patterns::View, patterns::StepChain, Puzzle, OwnScripts>;
 
 struct HotspotRow {
   int number = 0;

@@ -19,6 +19,9 @@ struct InnerOf {
   patterns::Inner operator()(const patterns::TwoDrops& p) const { return p; }
   patterns::Inner operator()(const patterns::Tap& p) const { return p; }
   patterns::Inner operator()(const patterns::View& p) const { return p; }
+  patterns::Inner operator()(const patterns::StepChain& chain) const {
+    return patterns::chainPattern(level, hotspot, chain, numbered("Z_", hotspot, "_CLIP_CLICK"));
+  }
 
   patterns::Inner operator()(const level3::Puzzle&) const {
     return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
@@ -37,7 +40,6 @@ struct InnerOf {
 
   patterns::Inner operator()(const level3::OwnScripts&) const {
     return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
-      if (hotspot == 15) return level3::hotspot15Scripts(level, inner);
       if (hotspot == 19) {
         Clip* hotspotClip = inner->parent();
         return level3::hotspot19Scripts(

@@ -52,12 +52,11 @@ struct ContentNeeds {
     itemsOn(req, clip, "a3", p.reveal);
   }
   void operator()(const patterns::View& p) const { itemsOn(req, clip, "a1", p.reveal); }
+  void operator()(const patterns::StepChain& chain) const {
+    patterns::addChainRequirements(req, clip, chain);
+  }
   void operator()(const Puzzle&) const { addPuzzleRequirements(req, hotspot, clip); }
   void operator()(const OwnScripts&) const {
-    if (hotspot == 15) {
-      req.child(clip, "clickmc", {"a3"});
-      itemsOn(req, clip, "a5", {10});
-    }
     if (hotspot == 19) {
       // The slots stand on "a1" and fill by their own labels.
       for (const std::string& slot : kSlots) {

@@ -1,5 +1,5 @@
 // The opening of the hotspots that start closed, hotspot 14's room state that opens hotspot 15,
-// hotspot 15's close-up, and the open state of hotspot 9's keys.
+// and the open state of hotspot 9's keys.
 #include "levels/level3/level3_own_scripts.h"
 
 #include "engine/level.h"
@@ -13,46 +13,7 @@ using WeakClip = std::weak_ptr<Clip>;
 constexpr int kItem17Used = 21;
 constexpr int kHotspot14Closed = 22;
 constexpr int kHotspot15Opened = 23;
-constexpr int kItem4Used = 24;
-constexpr int kHotspot15Tapped = 25;
-constexpr int kHotspot15Item = 10;
 constexpr int kKeysClosed = 14;
-
-// ---- hotspot 15: item 4 on "a1" plays "a2"; "a3" waits for a tap, which plays "a4"; "a5" is
-// open and lays item 10 out.
-
-void Z_15_CLIP_CLICK(Level& level, const WeakClip& inner) {
-  level.setFlag(kHotspot15Tapped, 1);
-  if (const ClipPtr clip = inner.lock()) clip->gotoAndPlay("a4");
-}
-
-void Z_15_CLIP_SUB_FUN_1(Level& level, const WeakClip& inner) {
-  const ClipPtr clip = inner.lock();
-  if (!clip) return;
-  clip->stop();
-  if (level.flag(kItem4Used) == 1) clip->gotoAndStop("a3");
-}
-
-void Z_15_CLIP_SUB_FUN_3(Level& level, const WeakClip& inner) {
-  const ClipPtr clip = inner.lock();
-  if (!clip) return;
-  clip->stop();
-  if (level.flag(kHotspot15Tapped) == 1) {
-    clip->gotoAndStop("a5");
-    return;
-  }
-  level.unlock();
-  patterns::armTap(level, clip, "clickmc", "Z_15_CLIP_CLICK",
-                   [&level, inner] { Z_15_CLIP_CLICK(level, inner); });
-}
-
-void Z_15_CLIP_SUB_FUN_5(Level& level, const WeakClip& inner) {
-  const ClipPtr clip = inner.lock();
-  if (!clip) return;
-  clip->stop();
-  level.unlock();
-  level.SINGLE_OBJECT_PROC_FUN(clip, {kHotspot15Item});
-}
 
 }  // namespace
 
@@ -74,15 +35,6 @@ Script hotspot14RoomScript(Level& level, Script roomState) {
     if (level.flag(kItem17Used) == 1 && level.flag(kHotspot14Closed) == 1)
       openClosedHotspot(level, kLateHotspot, kHotspot15Opened);
   };
-}
-
-LabelScripts hotspot15Scripts(Level& level, const ClipPtr& inner) {
-  const WeakClip weak = inner;
-  return {{"a1", [&level, weak] { Z_15_CLIP_SUB_FUN_1(level, weak); }},
-          {"a2", [&level] { level.lock(); }},
-          {"a3", [&level, weak] { Z_15_CLIP_SUB_FUN_3(level, weak); }},
-          {"a4", [&level] { level.lock(); }},
-          {"a5", [&level, weak] { Z_15_CLIP_SUB_FUN_5(level, weak); }}};
 }
 
 Script hotspot9OpenScript(Level& level, const ClipPtr& hotspotClip, const ClipPtr& inner) {

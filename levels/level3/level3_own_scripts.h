@@ -1,7 +1,7 @@
 #pragma once
 // The scripts of Level 3 that do more than a pattern: the two hotspots that start closed and the
-// scripts that open them (hotspot 14's room state, the board), hotspot 15's drop followed by a
-// tap, the open state of hotspot 9's keys, and the exit hotspot 19 with its two slots.
+// scripts that open them (hotspot 14's room state, the board), the open state of hotspot 9's
+// keys, and the exit hotspot 19 with its two slots.
 #include "engine/hotspot_patterns.h"
 
 namespace vantor::level3 {
@@ -13,8 +13,6 @@ void openClosedHotspot(Level& level, int hotspot, int openedFlag);
 // Z_14_CLIP_FUN_1: the pattern's room state, and once item 17 is used (flag 21) and the zoom
 // view has closed itself (flag 22), the opening of hotspot 15 (flag 23).
 Script hotspot14RoomScript(Level& level, Script roomState);
-// Z_15_CLIP_SUB_FUN_1 to _5 of "m15_1", with the tap Z_15_CLIP_CLICK.
-LabelScripts hotspot15Scripts(Level& level, const ClipPtr& inner);
 // Z_9_CLIP_SUB_FUN_4: the keys' open state closes the zoom view by itself, once (flag 14).
 Script hotspot9OpenScript(Level& level, const ClipPtr& hotspotClip, const ClipPtr& inner);
 

@@ -40,6 +40,9 @@ Tap tap(int flag, std::vector<int> reveal = {}) {
 View seen(int flag) {
   return {flag, {}};
 }
+StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
+  return {1, std::move(waits), false, std::move(reveal), {}};
+}
 Puzzle puzzle() {
   return {};
 }
@@ -72,9 +75,9 @@ const std::vector<HotspotRow>& hotspotRows() {
       {13, child({{"a2", flag(20)}}, {9}), puzzle()},  // wheels, gated by flag 9
       // Its room state also opens hotspot 15 once the auto-close has run (level3_own_scripts).
       {14, child({{"a2", flag(21)}}), dropClosing(21, 22)},
-      // Starts closed; item 4 on "a1", then a tap on "a3" (level3_own_scripts).
+      // Starts closed; item 4 on "a1", then Z_15_CLIP_CLICK on "a3".
       {15, child({{"a3", flag(25)}, {"a2", flag(24)}}, {10}),
-       OwnScripts{{"a1", "a2", "a3", "a4", "a5"}}},
+       chain({Wait::item(24), Wait::tap(25)}, {10})},
       // ---- room "a4", Clip4
       {16, child({{"a2", flag(26)}}, {11}), puzzle()},  // wheels, gated by flag 17
       {17, child({{"a3", flag(28)}, {"a2", flag(27)}}, {12}), twoDrops(27, 28, {12})},
@@ -104,6 +107,7 @@ std::vector<std::string> contentLabels(const ContentForm& form) {
     }
     std::vector<std::string> operator()(const Tap&) const { return {"a1", "a2", "a3"}; }
     std::vector<std::string> operator()(const View&) const { return {"a1"}; }
+    std::vector<std::string> operator()(const StepChain& c) const { return c.labels(); }
     // Closed face, puzzle face, opening, open state.
     std::vector<std::string> operator()(const Puzzle&) const { return {"a1", "a2", "a3", "a4"}; }
     std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
+#include "engine/step_chain.h"
 
 namespace vantor::level3 {
 
@@ -19,8 +20,9 @@ struct OwnScripts {
   std::vector<std::string> labels;
 };
 
-using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops,
-                                 patterns::Tap, patterns::View, Puzzle, OwnScripts>;
+using ContentForm =
+    std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops, patterns::Tap,
+                 patterns::View, patterns::StepChain, Puzzle, OwnScripts>;
 
 struct HotspotRow {
   int number = 0;

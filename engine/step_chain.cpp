@@ -1,8 +1,8 @@
-#include "levels/level1/step_chain.h"
+#include "engine/step_chain.h"
 
 #include "engine/level.h"
 
-namespace vantor::level1 {
+namespace vantor::patterns {
 
 std::vector<std::string> StepChain::labels() const {
   std::vector<std::string> all;
@@ -40,7 +40,7 @@ void waitScript(Level& level, const std::weak_ptr<Clip>& weak, const WaitStep& s
   if (step.unlocks) level.unlock();
   // An item is recognised by the engine when it is dropped here; a tap needs a handler.
   if (step.wait.kind != Wait::Kind::Tap) return;
-  patterns::armTap(level, clip, "clickmc", step.handler, [&level, weak, step] {
+  armTap(level, clip, "clickmc", step.handler, [&level, weak, step] {
     level.setFlag(step.wait.flag, 1);
     if (const ClipPtr tapped = weak.lock()) tapped->gotoAndPlay(step.animation);
   });
@@ -53,8 +53,8 @@ void openScript(Level& level, const std::weak_ptr<Clip>& weak, int hotspot,
   clip->stop();
   if (chain.autoClose) {
     Clip* hotspotClip = clip->parent();
-    patterns::startAutoClose(
-        level, hotspot, hotspotClip ? hotspotClip->shared_from_this() : nullptr, *chain.autoClose);
+    startAutoClose(level, hotspot, hotspotClip ? hotspotClip->shared_from_this() : nullptr,
+                   *chain.autoClose);
     return;
   }
   level.unlock();
@@ -85,4 +85,18 @@ LabelScripts chainScripts(Level& level, int hotspot, const ClipPtr& content, con
   return scripts;
 }
 
-}  // namespace vantor::level1
+CustomScripts chainPattern(Level& level, int hotspot, StepChain chain, std::string tapHandler) {
+  return [&level, hotspot, chain = std::move(chain),
+          tapHandler = std::move(tapHandler)](const ClipPtr& content) {
+    return chainScripts(level, hotspot, content, chain, tapHandler);
+  };
+}
+
+void addChainRequirements(art::Requirements& req, const std::string& clip, const StepChain& chain) {
+  for (int i = 0; i < static_cast<int>(chain.waits.size()); ++i)
+    if (chain.waits[static_cast<std::size_t>(i)].kind == Wait::Kind::Tap)
+      req.child(clip, "clickmc", {chain.waitLabel(i)});
+  for (int k : chain.reveal) req.child(clip, numbered("obj", k, "_0"), {chain.openLabel()});
+}
+
+}  // namespace vantor::patterns

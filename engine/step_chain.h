@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
+#include "platform/art/requirements.h"
 
-namespace vantor::level1 {
+namespace vantor::patterns {
 
 struct Wait {
   enum class Kind { Item, Tap };
@@ -34,7 +35,7 @@ struct StepChain {
   bool firstWaitUnlocks = false;
   std::vector<int> reveal;  // laid out by the open state
   // The open state closes the zoom view by itself instead of unlocking; the lock holds until then.
-  std::optional<patterns::AutoClose> autoClose;
+  std::optional<AutoClose> autoClose;
 
   std::string waitLabel(int i) const { return labelOf(firstLabel + 2 * i); }
   std::string animationLabel(int i) const { return labelOf(firstLabel + 2 * i + 1); }
@@ -51,4 +52,11 @@ struct StepChain {
 LabelScripts chainScripts(Level& level, int hotspot, const ClipPtr& content, const StepChain& chain,
                           const std::string& tapHandler);
 
-}  // namespace vantor::level1
+// The same as a pattern for a hotspot's inner clip or a window's content.
+CustomScripts chainPattern(Level& level, int hotspot, StepChain chain, std::string tapHandler);
+
+// What the chain needs of `clip` in the art: the tap area on each label that waits for a tap,
+// and the world clips of the items its open state lays out.
+void addChainRequirements(art::Requirements& req, const std::string& clip, const StepChain& chain);
+
+}  // namespace vantor::patterns
