@@ -3,8 +3,8 @@
 #include "engine/hotspot_patterns.h"
 #include "levels/level1/level1_data.h"
 #include "levels/level1/level1_own_scripts.h"
-#include "levels/level1/level1_puzzles.h"
 #include "levels/level1/level1_tables.h"
+#include "puzzles/puzzle_instance.h"
 
 namespace vantor {
 namespace {
@@ -28,14 +28,15 @@ struct InnerOf {
   }
 
   patterns::Inner operator()(const level1::Puzzle& puzzle) const {
-    return patterns::CustomScripts([&level = level, hotspot = hotspot, after = puzzle.after,
-                                    handler = tapHandler](const ClipPtr& inner) {
-      // The mechanic attaches the whole clip itself, the level's labels after it included.
-      LabelScripts rest;
-      if (after) rest = patterns::chainScripts(level, hotspot, inner, *after, handler);
-      level1::attachPuzzle(level, hotspot, inner, std::move(rest));
-      return LabelScripts{};
-    });
+    return patterns::CustomScripts(
+        [&level = level, hotspot = hotspot, puzzle, handler = tapHandler](const ClipPtr& inner) {
+          // The mechanic attaches the whole clip itself, the level's labels after it included.
+          LabelScripts after;
+          if (puzzle.after)
+            after = patterns::chainScripts(level, hotspot, inner, *puzzle.after, handler);
+          attachPuzzle(level, inner, puzzle.instance, byLabel(std::move(after)));
+          return LabelScripts{};
+        });
   }
 
   patterns::Inner operator()(const level1::OwnScripts& own) const {

@@ -9,8 +9,8 @@
 #include "engine/art_requirements.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_data.h"
-#include "levels/level1/level1_puzzles.h"
 #include "levels/level1/level1_tables.h"
+#include "puzzles/puzzle_art_requirements.h"
 
 namespace vantor {
 namespace {
@@ -39,8 +39,7 @@ std::vector<std::string> inOrder(std::set<std::string> labels) {
 struct ContentNeeds {
   art::Requirements& req;
   const std::string& clip;
-  int hotspot;  // 0 for a window's content
-  int window;
+  int window;  // 0 for a hotspot's inner clip
 
   void operator()(const patterns::Drop& p) const { itemsOn(req, clip, "a3", p.reveal); }
   void operator()(const patterns::DropAutoClose&) const {}
@@ -54,7 +53,7 @@ struct ContentNeeds {
     patterns::addChainRequirements(req, clip, chain);
   }
   void operator()(const Puzzle& p) const {
-    addPuzzleRequirements(req, hotspot, clip);
+    addArtRequirements(req, p.instance, clip);
     if (p.after) patterns::addChainRequirements(req, clip, *p.after);
   }
   void operator()(const OwnScripts& own) const {
@@ -100,8 +99,8 @@ art::Requirements level1ArtRequirements() {
         root + "@" + labelOf(r) + "/" + numbered("Clip", r) + "/" + numbered("m", row.number);
     roomViewNeeds(req, hotspot, row.number, row.room);
     const std::string inner = hotspot + "@a2/" + numbered("m", row.number, "_1");
-    req.labels(inner, contentLabels(row.number, row.inner));
-    std::visit(ContentNeeds{req, inner, row.number, 0}, row.inner);
+    req.labels(inner, contentLabels(row.inner));
+    std::visit(ContentNeeds{req, inner, 0}, row.inner);
   }
   // Hotspot 1's second tap shows the dark picture of hotspot 2, which its room state follows.
   req.child(root + "@a1/Clip1/m2", "DarkMc", {"a1"});
@@ -110,8 +109,8 @@ art::Requirements level1ArtRequirements() {
   for (const WindowRow& row : windowRows()) {
     const std::string content =
         window + "@" + labelOf(row.number) + "/" + numbered("in_", row.number);
-    req.labels(content, contentLabels(0, row.content));
-    std::visit(ContentNeeds{req, content, 0, row.number}, row.content);
+    req.labels(content, contentLabels(row.content));
+    std::visit(ContentNeeds{req, content, row.number}, row.content);
   }
   return req;
 }

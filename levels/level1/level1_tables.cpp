@@ -2,7 +2,8 @@
 
 #include "levels/level1/level1_data.h"
 #include "levels/level1/level1_own_scripts.h"
-#include "levels/level1/level1_puzzles.h"
+#include "puzzles/instances_level1.h"
+#include "puzzles/puzzle_art_requirements.h"
 
 namespace vantor::level1 {
 namespace {
@@ -54,15 +55,16 @@ StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
   return {1, std::move(waits), false, std::move(reveal), {}};
 }
 // After a puzzle's opening on "a3": an item to drop on "a4", then the open state "a6".
-Puzzle thenItem(int flag, std::vector<int> reveal, std::optional<AutoClose> close = {}) {
-  return {StepChain{4, {Wait::item(flag)}, true, std::move(reveal), close}};
+Puzzle thenItem(PuzzleInstance instance, int flag, std::vector<int> reveal,
+                std::optional<AutoClose> close = {}) {
+  return {instance, StepChain{4, {Wait::item(flag)}, true, std::move(reveal), close}};
 }
 // After a puzzle's opening on "a3": the open state "a4" closes the zoom view by itself.
-Puzzle thenCloses(AutoClose close) {
-  return {StepChain{4, {}, false, {}, close}};
+Puzzle thenCloses(PuzzleInstance instance, AutoClose close) {
+  return {instance, StepChain{4, {}, false, {}, close}};
 }
-Puzzle puzzle() {
-  return {};
+Puzzle puzzle(PuzzleInstance instance) {
+  return {instance, {}};
 }
 
 }  // namespace
@@ -81,16 +83,16 @@ const std::vector<HotspotRow>& hotspotRows() {
        OwnScripts{
            {"a1", "a2", "a3", "a4"}, lightSwitchScripts, {{"clickmc", "a1"}, {"clickmc1", "a3"}}}},
       {2, onlyFirst(), seen(2)},  // its DarkMc follows flag 4 (level1_own_scripts.cpp)
-      {3, room({{"a3", flag(6)}}, {1, 41}), puzzle()},
-      {4, room({{"a3", flag(7)}, {"a4", flag(13)}}, {2}), thenItem(7, {2})},
+      {3, room({{"a3", flag(6)}}, {1, 41}), puzzle(&Z_3_CLIP_DIALS)},
+      {4, room({{"a3", flag(7)}, {"a4", flag(13)}}, {2}), thenItem(&Z_4_CLIP_TILES, 7, {2})},
       {5, room({{"a3", taken(3)}}), holding(3)},
-      {6, room({{"a3", flag(8)}}, {4}), puzzle()},
+      {6, room({{"a3", flag(8)}}, {4}), puzzle(&Z6_ORDER)},
       {7, room({{"a3", flag(9)}}), dropClosing(9, 10, RightArrow, kRoom1Frame)},
-      {8, room({{"a3", flag(11)}}), thenCloses({12, LeftArrow, kRoom1Frame})},
+      {8, room({{"a3", flag(11)}}), thenCloses(&Z_8_CLIP_DIALS, {12, LeftArrow, kRoom1Frame})},
       // The exit: the room child m9_2 shows the keypad solved on "a2", the door on "a3", whose
       // scripts are Z_9_CLIP_door_FUN_1 to Z_9_CLIP_door_FUN_4.
       {9, RoomChildState{{{"a2", flag(65)}}, "a1", {}, true},
-       thenItem(66, {}, AutoClose{67, 0, 0})},
+       thenItem(&Z9_ORDER, 66, {}, AutoClose{67, 0, 0})},
       // ---- room "a2", Clip2
       {10, roomHolding({"a3", flag(14)}, 5), dropClosing(14, 15)},
       {11, room({{"a3", flag(16)}}), drop(16)},
@@ -98,13 +100,13 @@ const std::vector<HotspotRow>& hotspotRows() {
       // Item 29, then Z_13_CLIP_CLICK and Z_13_CLIP_CLICK1; the second tap is hotspot 27's gate.
       {13, room({{"a3", flag(70)}, {"a4", flag(19)}}),
        chain({W::item(19), W::tap(70), W::tap(72)})},
-      {14, room({{"a3", flag(20)}}, {8}), puzzle()},
+      {14, room({{"a3", flag(20)}}, {8}), puzzle(&Z_14_CLIP_TILES)},
       {15, room({{"a3", flag(21)}}, {9}), tap(21, {9})},  // Z_15_CLIP_CLICK
       // Item 14, then a tap on the face "p" into a sub-view, where item 22 is used.
       {16, room({{"a3", flag(23)}, {"a4", flag(22)}}),
        OwnScripts{{"a1", "a2", "p", "a3", "a4", "a5"}, hotspot16Scripts, {{"clickmc", "p"}}}},
       {17, room({{"a3", flag(24)}}, {10}), drop(24, {10})},
-      {18, room({{"a3", flag(25)}}, {11, 12}), puzzle()},
+      {18, room({{"a3", flag(25)}}, {11, 12}), puzzle(&Z_18_CLIP_DIALS)},
       // ---- room "a3", Clip3
       {19, roomHolding({"a3", flag(26)}, 13), dropClosing(26, 27)},
       {20, room({{"a3", flag(28)}}, {14}), drop(28, {14})},
@@ -113,8 +115,8 @@ const std::vector<HotspotRow>& hotspotRows() {
       {23, room({{"a3", flag(30)}}), drop(30)},
       {24, onlyFirst(), holding(18)},
       {25, onlyFirst(), seen(31)},
-      {26, room({{"a3", flag(32)}}, {19}), puzzle()},
-      {27, room({{"a3", flag(33)}}, {40}), puzzle()},
+      {26, room({{"a3", flag(32)}}, {19}), puzzle(&Z_26_CLIP_DIALS)},
+      {27, room({{"a3", flag(33)}}, {40}), puzzle(&Z_27_CLIP_DIALS)},
       // Item 31, Z_28_CLIP_CLICK, item 39.
       {28, room({{"a3", flag(35)}, {"a5", flag(36)}, {"a4", flag(34)}}, {20}),
        chain({W::item(34), W::tap(36), W::item(35)}, {20})},
@@ -125,7 +127,7 @@ const std::vector<HotspotRow>& hotspotRows() {
       {32, onlyFirst(), seen(41)},
       // Z_33_CLIP_CLICK; item 23 can be taken only once hotspot 32 has been seen.
       {33, room({{"a3", flag(42)}}, {23}), tap(42, {23}, flag(41))},
-      {34, room({{"a3", flag(47)}}, {24}), puzzle()},
+      {34, room({{"a3", flag(47)}}, {24}), puzzle(&Z34_ORDER)},
       {35, room({{"a3", flag(43)}}), drop(43)},
       {36, room({{"a3", flag(44)}}, {25}), tap(44, {25})},  // Z_36_CLIP_CLICK
       {37, room({{"a3", flag(46)}, {"a4", flag(45)}}, {29}), twoDrops(45, 46, {29})},
@@ -158,9 +160,8 @@ const std::vector<WindowRow>& windowRows() {
   return rows;
 }
 
-std::vector<std::string> contentLabels(int hotspot, const ContentForm& form) {
+std::vector<std::string> contentLabels(const ContentForm& form) {
   struct Labels {
-    int hotspot;
     std::vector<std::string> operator()(const Drop&) const { return {"a1", "a2", "a3"}; }
     std::vector<std::string> operator()(const DropAutoClose&) const { return {"a1", "a2", "a3"}; }
     std::vector<std::string> operator()(const TwoDrops&) const {
@@ -170,14 +171,14 @@ std::vector<std::string> contentLabels(int hotspot, const ContentForm& form) {
     std::vector<std::string> operator()(const View&) const { return {"a1"}; }
     std::vector<std::string> operator()(const StepChain& c) const { return c.labels(); }
     std::vector<std::string> operator()(const Puzzle& p) const {
-      std::vector<std::string> labels = puzzleLabels(hotspot);
+      std::vector<std::string> labels = innerClipLabels(p.instance);
       if (p.after)
         for (std::string& label : p.after->labels()) labels.push_back(std::move(label));
       return labels;
     }
     std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }
   };
-  return std::visit(Labels{hotspot}, form);
+  return std::visit(Labels{}, form);
 }
 
 }  // namespace vantor::level1

@@ -8,11 +8,14 @@
 
 #include "engine/hotspot_patterns.h"
 #include "engine/step_chain.h"
+#include "puzzles/puzzle_instance.h"
 
 namespace vantor::level1 {
 
-// A close-up holding one of the level's puzzles (level1_puzzles.h), and what follows its opening.
+// A close-up holding one of the level's puzzles (puzzles/instances_level1.h), and the level's own
+// labels that follow its opening (an item to drop, a zoom view that closes itself).
 struct Puzzle {
+  PuzzleInstance instance;
   std::optional<patterns::StepChain> after;
 };
 
@@ -43,7 +46,7 @@ struct WindowRow {
 const std::vector<HotspotRow>& hotspotRows();
 const std::vector<WindowRow>& windowRows();
 
-// The labels of a content clip that follows `form`, in timeline order (`hotspot` 0 for windows).
-std::vector<std::string> contentLabels(int hotspot, const ContentForm& form);
+// The labels of a content clip that follows `form`, in timeline order.
+std::vector<std::string> contentLabels(const ContentForm& form);
 
 }  // namespace vantor::level1

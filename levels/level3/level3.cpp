@@ -3,8 +3,8 @@
 #include "engine/hotspot_patterns.h"
 #include "levels/level3/level3_data.h"
 #include "levels/level3/level3_own_scripts.h"
-#include "levels/level3/level3_puzzles.h"
 #include "levels/level3/level3_tables.h"
+#include "puzzles/puzzle_instance.h"
 
 namespace vantor {
 namespace {
@@ -23,19 +23,20 @@ struct InnerOf {
     return patterns::chainPattern(level, hotspot, chain, numbered("Z_", hotspot, "_CLIP_CLICK"));
   }
 
-  patterns::Inner operator()(const level3::Puzzle&) const {
-    return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
-      // The mechanic attaches the whole clip itself, the level's labels after it included.
-      LabelScripts after;
-      if (hotspot == 9) {
-        Clip* hotspotClip = inner->parent();
-        after.emplace_back(
-            "a4", level3::hotspot9OpenScript(
-                      level, hotspotClip ? hotspotClip->shared_from_this() : nullptr, inner));
-      }
-      level3::attachPuzzle(level, hotspot, inner, std::move(after));
-      return LabelScripts{};
-    });
+  patterns::Inner operator()(const level3::Puzzle& puzzle) const {
+    return patterns::CustomScripts(
+        [&level = level, hotspot = hotspot, instance = puzzle.instance](const ClipPtr& inner) {
+          // The mechanic attaches the whole clip itself, the level's labels after it included.
+          LabelScripts after;
+          if (hotspot == 9) {
+            Clip* hotspotClip = inner->parent();
+            after.emplace_back(
+                "a4", level3::hotspot9OpenScript(
+                          level, hotspotClip ? hotspotClip->shared_from_this() : nullptr, inner));
+          }
+          attachPuzzle(level, inner, instance, byLabel(std::move(after)));
+          return LabelScripts{};
+        });
   }
 
   patterns::Inner operator()(const level3::OwnScripts&) const {

@@ -10,8 +10,8 @@
 #include "engine/art_requirements.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_data.h"
-#include "levels/level3/level3_puzzles.h"
 #include "levels/level3/level3_tables.h"
+#include "puzzles/puzzle_art_requirements.h"
 
 namespace vantor {
 namespace {
@@ -55,7 +55,7 @@ struct ContentNeeds {
   void operator()(const patterns::StepChain& chain) const {
     patterns::addChainRequirements(req, clip, chain);
   }
-  void operator()(const Puzzle&) const { addPuzzleRequirements(req, hotspot, clip); }
+  void operator()(const Puzzle& p) const { addArtRequirements(req, p.instance, clip); }
   void operator()(const OwnScripts&) const {
     if (hotspot == 19) {
       // The slots stand on "a1" and fill by their own labels.

@@ -1,5 +1,7 @@
 #include "levels/level3/level3_tables.h"
 
+#include "puzzles/instances_level3.h"
+
 namespace vantor::level3 {
 namespace {
 
@@ -43,8 +45,8 @@ View seen(int flag) {
 StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
   return {1, std::move(waits), false, std::move(reveal), {}};
 }
-Puzzle puzzle() {
-  return {};
+Puzzle puzzle(PuzzleInstance instance) {
+  return {instance};
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ const std::vector<HotspotRow>& hotspotRows() {
   // Z_7_CLIP_CLICK.
   static const std::vector<HotspotRow> rows{
       // ---- room "a1", Clip1
-      {1, child({{"a2", flag(1)}}, {1}), puzzle()},  // tiles, gated by flag 18
+      {1, child({{"a2", flag(1)}}, {1}), puzzle(&Z_1_CLIP_TILES)},  // tiles, gated by flag 18
       {2, child({{"a2", flag(2)}}, {2}), tap(2, {2})},
       {3, child({{"a2", flag(3)}}, {3}), drop(3, {3})},
       {4, child({{"a3", flag(5)}, {"a2", flag(4)}}, {4}), twoDrops(4, 5, {4})},
@@ -65,21 +67,21 @@ const std::vector<HotspotRow>& hotspotRows() {
       {5, child({{"a2", flag(6)}}), dropClosing(6, 7)},
       {6, child({{"a3", flag(9)}, {"a2", flag(8)}}), twoDrops(8, 9)},
       {7, child({{"a2", flag(10)}}, {5, 17}), tap(10, {5, 17})},
-      {8, child({{"a2", flag(11)}}, {6}), puzzle()},  // wheels, gated by flag 19
+      {8, child({{"a2", flag(11)}}, {6}), puzzle(&Z_8_CLIP_WHEELS)},  // wheels, gated by flag 19
       // ---- room "a2", Clip2 (and the board)
-      {9, bare(), puzzle()},   // keys, gated by flag 36; closes itself (flag 14)
-      {10, bare(), seen(17)},  // starts closed; the board opens it
+      {9, bare(), puzzle(&Z9_ORDER)},  // keys, gated by flag 36; closes itself (flag 14)
+      {10, bare(), seen(17)},          // starts closed; the board opens it
       {11, child({{"a2", flag(18)}}), drop(18)},
       // ---- room "a3", Clip3
       {12, child({{"a2", flag(19)}}), drop(19)},
-      {13, child({{"a2", flag(20)}}, {9}), puzzle()},  // wheels, gated by flag 9
+      {13, child({{"a2", flag(20)}}, {9}), puzzle(&Z_13_CLIP_WHEELS)},  // wheels, gated by flag 9
       // Its room state also opens hotspot 15 once the auto-close has run (level3_own_scripts).
       {14, child({{"a2", flag(21)}}), dropClosing(21, 22)},
       // Starts closed; item 4 on "a1", then Z_15_CLIP_CLICK on "a3".
       {15, child({{"a3", flag(25)}, {"a2", flag(24)}}, {10}),
        chain({Wait::item(24), Wait::tap(25)}, {10})},
       // ---- room "a4", Clip4
-      {16, child({{"a2", flag(26)}}, {11}), puzzle()},  // wheels, gated by flag 17
+      {16, child({{"a2", flag(26)}}, {11}), puzzle(&Z_16_CLIP_WHEELS)},  // wheels, gated by flag 17
       {17, child({{"a3", flag(28)}, {"a2", flag(27)}}, {12}), twoDrops(27, 28, {12})},
       {18, child({{"a2", flag(29)}}, {13, 14}), drop(29, {13, 14})},
       // Items 13 and 14 into their slots, then the exit door (level3_exit.cpp).

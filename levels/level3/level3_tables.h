@@ -9,11 +9,17 @@
 
 #include "engine/hotspot_patterns.h"
 #include "engine/step_chain.h"
+#include "puzzles/puzzle_instance.h"
 
 namespace vantor::level3 {
 
-// A close-up holding one of the level's puzzles (level3_puzzles.h).
-struct Puzzle {};
+// A close-up holding one of the level's puzzles (puzzles/instances_level3.h). The mechanics keep
+// each instance's run-time state (the keys' Z9_CLICK_COUNT and Z9_ORDER_COUNT, the tiles'
+// selection), set up afresh on every entry of the puzzle face. Hotspot 9's open state is the
+// level's own (its auto-close); the others' open states are the mechanics'.
+struct Puzzle {
+  PuzzleInstance instance;
+};
 
 // A close-up whose scripts the level writes out by hand, with its labels in order.
 struct OwnScripts {
