@@ -24,16 +24,25 @@ ScreenArt sampleArt(int pictures, const std::string& fontFile);
 // does not load.
 std::optional<ScreenArt> shippedArt(const std::string& artDir);
 
+// What the benchmark measures: a stage that changes from frame to frame.
+class BenchScreen {
+ public:
+  virtual ~BenchScreen() = default;
+  virtual Player& player() = 0;
+  virtual Stage& stage() = 0;
+  // Moves the clock to the next displayed frame: exactly one tick.
+  virtual void nextFrame() = 0;
+};
+
 // A screen on the stage, with what the game keeps busy every frame: playing clips, a frame
 // script, a per-frame handler (a drag follows the finger this way), a repeating timer (the clocks
 // of a level) and a glowing tile.
-class LiveScreen {
+class LiveScreen final : public BenchScreen {
  public:
   explicit LiveScreen(const ScreenArt& art);
-  Player& player() { return *player_; }
-  Stage& stage() { return player_->stage(); }
-  // Moves the clock to the next displayed frame: exactly one tick.
-  void nextFrame();
+  Player& player() override { return *player_; }
+  Stage& stage() override { return player_->stage(); }
+  void nextFrame() override;
 
  private:
   std::unique_ptr<Player> player_;

@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 
 #include "bench/runtime/bench_screen.h"
 #include "bench/runtime/child_process.h"
+#include "bench/runtime/level_screen.h"
+#include "platform/art/art_loader.h"
 #include "platform/backends/sdl/window/window_loop.h"
 #include "platform/services/lifecycle_system.h"
 
@@ -27,31 +30,12 @@ double peakResidentMb() {
   return kb / 1024.0;
 }
 
-}  // namespace
-
-int startupChild(int argc, char** argv) {
-  std::string artDir, font;
-  bool sample = false, forceOpenGl = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--art" && i + 1 < argc) artDir = argv[++i];
-    if (arg == "--sample") sample = true;
-    if (arg == "--opengl") forceOpenGl = true;
-  }
-  // The game's first screen: the main timeline on its first frame.
-  std::optional<ScreenArt> art;
-  if (sample)
-    art = sampleArt(150, artDir + "/fonts/DejaVuSans.ttf");
-  else
-    art = shippedArt(artDir);
-  if (!art) return 1;
-  art->frame.clear();
-  LiveScreen screen(*art);
-  LifecycleSystem system(false);
-  WindowOptions options;
-  options.acceptEmulatedOpenGl = forceOpenGl;
-  auto window = WindowLoop::open(screen.player(), system, options);
+// Opens the window over `player`, shows the first frame and then a second of play.
+int showAndPlay(Player& player, LifecycleSystem& system, const WindowOptions& options,
+                const std::function<void()>& betweenEvents) {
+  auto window = WindowLoop::open(player, system, options);
   if (!window) return 1;
+  if (betweenEvents) window->setBetweenEvents(betweenEvents);
   while (window->framesDrawn() == 0)
     if (!window->step()) return 1;
   std::printf("%s\n", kShown.data());
@@ -66,10 +50,54 @@ int startupChild(int argc, char** argv) {
   return 0;
 }
 
+}  // namespace
+
+int startupChild(int argc, char** argv) {
+  std::string artDir;
+  StartScreen start = StartScreen::ShippedArt;
+  WindowOptions options;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--art" && i + 1 < argc) artDir = argv[++i];
+    if (arg == "--sample") start = StartScreen::Sample;
+    if (arg == "--level1") start = StartScreen::Level1;
+    if (arg == "--opengl") options.acceptEmulatedOpenGl = true;
+  }
+  if (start == StartScreen::Level1) {
+    art::LoadResult loaded = art::loadArt(artDir);
+    if (!loaded.ok()) return 1;
+    std::string why;
+    auto screen = Level1Screen::create(*loaded.library, why);
+    if (!screen) {
+      std::printf("the Level 1 screen: %s\n", why.c_str());
+      return 1;
+    }
+    const int status = showAndPlay(screen->player(), screen->system(), options,
+                                   [&screen] { screen->betweenEvents(); });
+    if (status == 0 && !screen->intact()) {
+      std::printf("the drag did not last through the second of play\n");
+      return 1;
+    }
+    return status;
+  }
+  // The game's first screen: the main timeline on its first frame.
+  std::optional<ScreenArt> art;
+  if (start == StartScreen::Sample)
+    art = sampleArt(150, artDir + "/fonts/DejaVuSans.ttf");
+  else
+    art = shippedArt(artDir);
+  if (!art) return 1;
+  art->frame.clear();
+  LiveScreen screen(*art);
+  LifecycleSystem system(false);
+  return showAndPlay(screen.player(), system, options, {});
+}
+
 std::optional<StartupRun> measureStartup(const std::string& self, const std::string& artDir,
-                                         bool sample, bool forceOpenGl) {
+                                         StartScreen screen, bool forceOpenGl) {
   std::vector<std::string> argv{self, "--startup-child", "--art", artDir};
-  if (sample) argv.push_back("--sample");
+  if (screen == StartScreen::Sample) argv.push_back("--sample");
+  if (screen == StartScreen::Level1) argv.push_back("--level1");
   if (forceOpenGl) argv.push_back("--opengl");
   std::map<std::string, std::string> env;
   if (!std::getenv("SDL_VIDEODRIVER")) env["SDL_VIDEODRIVER"] = "offscreen";

@@ -7,6 +7,13 @@
 
 namespace vantor::bench {
 
+// What the started process shows first.
+enum class StartScreen {
+  ShippedArt,  // the main timeline's first frame
+  Sample,      // the made-up busy screen
+  Level1,      // the game played to the Level 1 screen (a close-up open, a drag in progress)
+};
+
 struct StartupRun {
   double firstFrameMs = 0;  // from starting the process to its first frame presented
   double peakMb = 0;        // its peak resident memory after a second of play
@@ -14,9 +21,11 @@ struct StartupRun {
 };
 
 // Starts `self` (this benchmark) in child mode and measures it: with the renderer the game
-// chooses here, or with OpenGL even where it is only emulated.
+// chooses here, or with OpenGL even where it is only emulated. For the Level 1 screen the child
+// loads the art, plays the game there on its clock and only then opens the window, so the time
+// holds all of that.
 std::optional<StartupRun> measureStartup(const std::string& self, const std::string& artDir,
-                                         bool sample, bool forceOpenGl);
+                                         StartScreen screen, bool forceOpenGl);
 
 // The child's side: called with the arguments after "--startup-child". Returns the exit status.
 int startupChild(int argc, char** argv);

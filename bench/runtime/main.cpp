@@ -1,7 +1,9 @@
 // The runtime's figures: the cost of one tick of the clip runtime, of one frame of update and
 // drawing with the software and the accelerated renderer, of one drawn picture next to SDL's own
-// sprite benchmark, the time from start to the first frame, and the peak memory. Each is printed
-// against its target at the end.
+// sprite benchmark, the time from start to the first frame, and the peak memory, on three
+// screens: a busy made-up one, the shipped art's busiest page, and a room of the shipped Level 1
+// played to a close-up with a drag in progress. Each figure is printed against its target at the
+// end.
 //
 //   vantor-bench [--art DIR] [--no-startup] [--no-sprites] [Google Benchmark options]
 #include <benchmark/benchmark.h>
@@ -14,7 +16,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +26,7 @@
 #include "bench/runtime/bench_screen.h"
 #include "bench/runtime/draw_target.h"
 #include "bench/runtime/first_frame.h"
+#include "bench/runtime/level_screen.h"
 #include "bench/runtime/sprite_reference.h"
 #include "platform/display/display_list.h"
 
@@ -31,6 +36,8 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 constexpr int kSamplePictures = 150;
+// Start-up runs per screen and renderer: one start alone says little on a busy machine.
+constexpr int kStartupRuns = 5;
 
 struct Targets {
   double tickMs = 0.1;
@@ -38,6 +45,13 @@ struct Targets {
   double perPictureRatio = 1.2;
   double firstFrameMs = 300;
   double peakMb = 80;
+};
+
+// A screen to measure: its name in the report, its art, and how to set it up afresh.
+struct Measured {
+  std::string name;
+  const SymbolLibrary* library = nullptr;
+  std::function<std::unique_ptr<BenchScreen>()> make;
 };
 
 // What the benchmarks leave for the summary, by benchmark name.
@@ -69,14 +83,18 @@ double processCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void tickBench(benchmark::State& state, const ScreenArt& art, Figures& figures,
+void tickBench(benchmark::State& state, const Measured& measured, Figures& figures,
                const std::string& name) {
-  LiveScreen screen(art);
-  for (int i = 0; i < 30; ++i) screen.nextFrame();  // past the first frames' set-up
+  const std::unique_ptr<BenchScreen> screen = measured.make();
+  if (!screen) {
+    state.SkipWithError("the screen could not be set up");
+    return;
+  }
+  for (int i = 0; i < 30; ++i) screen->nextFrame();  // past the first frames' set-up
   std::vector<double> times;
   for (auto _ : state) {
     const auto t = Clock::now();
-    screen.nextFrame();
+    screen->nextFrame();
     times.push_back(msSince(t));
   }
   figures.medianMs[name] = median(times);
@@ -96,25 +114,30 @@ int averageSide(const DisplayList& list) {
 
 // One frame as the window makes it while something moves: the clock moves one frame, the stage
 // is flattened, drawn and shown. With `drawOnly` only the drawing and showing are timed.
-void frameBench(benchmark::State& state, const ScreenArt& art, bool accelerated, bool drawOnly,
+void frameBench(benchmark::State& state, const Measured& measured, bool accelerated, bool drawOnly,
                 bool finish, Figures& figures, const std::string& name) {
-  LiveScreen screen(art);
-  auto target = accelerated ? DrawTarget::accelerated(art.library, kWidth, kHeight)
-                            : DrawTarget::software(art.library, kWidth, kHeight);
+  const std::unique_ptr<BenchScreen> screen = measured.make();
+  if (!screen) {
+    state.SkipWithError("the screen could not be set up");
+    return;
+  }
+  const SymbolLibrary& library = *measured.library;
+  auto target = accelerated ? DrawTarget::accelerated(library, kWidth, kHeight)
+                            : DrawTarget::software(library, kWidth, kHeight);
   if (!target) {
     state.SkipWithError("no such renderer here");
     return;
   }
   DisplayList list;
-  list.build(screen.stage());
+  list.build(screen->stage());
   int drawn = target->draw(list);  // rasterising every picture once is start-up, not a frame
   std::vector<double> times;
   const double cpuBefore = processCpuMs();
   for (auto _ : state) {
     const auto t = Clock::now();
     if (!drawOnly) {
-      screen.nextFrame();
-      list.build(screen.stage());
+      screen->nextFrame();
+      list.build(screen->stage());
     }
     // Without waiting, the driver would queue frames without end; every eighth frame waits, as
     // the game's own loop is held to the frame rate anyway.
@@ -179,12 +202,32 @@ int runAll(int argc, char** argv) {
   const std::optional<ScreenArt> shipped = shippedArt(options.artDir);
   Figures figures;
 
-  std::vector<const ScreenArt*> screens{&sample};
-  if (shipped) screens.push_back(&*shipped);
-  for (const ScreenArt* art : screens) {
-    const std::string n = art->name;
-    benchmark::RegisterBenchmark(("tick/" + n).c_str(), [art, &figures, n](benchmark::State& s) {
-      tickBench(s, *art, figures, "tick/" + n);
+  const auto live = [](const ScreenArt& art) {
+    return Measured{art.name, &art.library, [&art] { return std::make_unique<LiveScreen>(art); }};
+  };
+  std::vector<Measured> screens{live(sample)};
+  bool level1 = false;  // the shipped art plays to the Level 1 screen
+  if (shipped) {
+    screens.push_back(live(*shipped));
+    std::string why;
+    level1 = Level1Screen::create(shipped->library, why) != nullptr;
+    if (level1) {
+      screens.push_back({Level1Screen::kName, &shipped->library, [&library = shipped->library] {
+                           std::string unused;
+                           return std::unique_ptr<BenchScreen>(
+                               Level1Screen::create(library, unused));
+                         }});
+    } else {
+      std::printf("the shipped art does not play to the Level 1 screen (%s); it is left out\n",
+                  why.c_str());
+    }
+  }
+  for (const Measured& screen : screens) {
+    const Measured* measured = &screen;
+    const std::string n = screen.name;
+    benchmark::RegisterBenchmark(("tick/" + n).c_str(), [measured, &figures,
+                                                         n](benchmark::State& s) {
+      tickBench(s, *measured, figures, "tick/" + n);
     })->Unit(benchmark::kMicrosecond);
     struct Variant {
       const char* name;
@@ -201,8 +244,8 @@ int runAll(int argc, char** argv) {
     for (const Variant& v : variants) {
       const std::string name = v.name + n;
       benchmark::RegisterBenchmark(name.c_str(),
-                                   [art, v, &figures, name](benchmark::State& s) {
-                                     frameBench(s, *art, v.accelerated, v.drawOnly, v.finish,
+                                   [measured, v, &figures, name](benchmark::State& s) {
+                                     frameBench(s, *measured, v.accelerated, v.drawOnly, v.finish,
                                                 figures, name);
                                    })
           ->Unit(benchmark::kMillisecond)
@@ -236,16 +279,22 @@ int runAll(int argc, char** argv) {
   }
 
   // ---- start-up and memory, each in a fresh process
-  std::map<std::string, StartupRun> startups;
+  std::map<std::string, std::vector<StartupRun>> startups;
   if (options.startup) {
     const std::string self = selfPath(argv[0]);
     for (const bool forceOpenGl : {false, true}) {
-      for (const bool useSample : {false, true}) {
-        if (!useSample && !shipped) continue;
-        const std::string key = std::string(forceOpenGl ? "OpenGL forced" : "as the game chooses") +
-                                ", " + (useSample ? sample.name : "shipped art");
-        if (auto run = measureStartup(self, options.artDir, useSample, forceOpenGl))
-          startups[key] = *run;
+      for (const StartScreen start :
+           {StartScreen::ShippedArt, StartScreen::Sample, StartScreen::Level1}) {
+        if (start != StartScreen::Sample && !shipped) continue;
+        if (start == StartScreen::Level1 && !level1) continue;
+        const std::string key =
+            std::string(forceOpenGl ? "OpenGL forced" : "as the game chooses") + ", " +
+            (start == StartScreen::Sample       ? sample.name
+             : start == StartScreen::ShippedArt ? std::string("shipped art")
+                                                : std::string(Level1Screen::kName));
+        for (int i = 0; i < kStartupRuns; ++i)
+          if (auto run = measureStartup(self, options.artDir, start, forceOpenGl))
+            startups[key].push_back(*run);
       }
     }
   }
@@ -253,10 +302,10 @@ int runAll(int argc, char** argv) {
   // ---- the figures against their targets
   const Targets targets;
   std::printf("\nVantor runtime figures (%dx%d output)\n", kWidth, kHeight);
-  for (const ScreenArt* art : screens) {
-    const std::string n = art->name;
+  for (const Measured& screen : screens) {
+    const std::string n = screen.name;
     const double tick = figures.medianMs["tick/" + n];
-    std::printf("  one tick, %-34s %8.4f ms   target < %.1f ms: %s\n", (n + ":").c_str(), tick,
+    std::printf("  one tick, %-50s %8.4f ms   target < %.1f ms: %s\n", (n + ":").c_str(), tick,
                 targets.tickMs, verdict(tick < targets.tickMs));
     for (const bool accelerated : {false, true}) {
       const std::string kind = accelerated ? "accelerated" : "software";
@@ -298,12 +347,23 @@ int runAll(int argc, char** argv) {
       }
     }
   }
-  for (const auto& [key, run] : startups) {
-    std::printf("  start to first frame, %s (%s): %.0f ms   target < %.0f ms: %s\n", key.c_str(),
-                run.renderer.c_str(), run.firstFrameMs, targets.firstFrameMs,
-                verdict(run.firstFrameMs < targets.firstFrameMs));
-    std::printf("  peak memory of that process: %.1f MB   target < %.0f MB: %s\n", run.peakMb,
-                targets.peakMb, verdict(run.peakMb < targets.peakMb));
+  for (const auto& [key, runs] : startups) {
+    std::vector<double> shown, peak;
+    for (const StartupRun& run : runs) {
+      shown.push_back(run.firstFrameMs);
+      peak.push_back(run.peakMb);
+    }
+    const double first = median(shown);
+    const double most = *std::max_element(peak.begin(), peak.end());
+    std::printf(
+        "  start to first frame, %s (%s): %.0f ms median of %zu starts (%.0f to %.0f ms)   "
+        "target < %.0f ms: %s\n",
+        key.c_str(), runs.front().renderer.c_str(), first, runs.size(),
+        *std::min_element(shown.begin(), shown.end()),
+        *std::max_element(shown.begin(), shown.end()), targets.firstFrameMs,
+        verdict(first < targets.firstFrameMs));
+    std::printf("  peak memory of those processes: %.1f MB at most   target < %.0f MB: %s\n", most,
+                targets.peakMb, verdict(most < targets.peakMb));
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
