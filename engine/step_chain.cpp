@@ -92,11 +92,4 @@ CustomScripts chainPattern(Level& level, int hotspot, StepChain chain, std::stri
   };
 }
 
-void addChainRequirements(art::Requirements& req, const std::string& clip, const StepChain& chain) {
-  for (int i = 0; i < static_cast<int>(chain.waits.size()); ++i)
-    if (chain.waits[static_cast<std::size_t>(i)].kind == Wait::Kind::Tap)
-      req.child(clip, "clickmc", {chain.waitLabel(i)});
-  for (int k : chain.reveal) req.child(clip, numbered("obj", k, "_0"), {chain.openLabel()});
-}
-
 }  // namespace vantor::patterns

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
-#include "platform/art/requirements.h"
 
 namespace vantor::patterns {
 
@@ -54,9 +53,5 @@ LabelScripts chainScripts(Level& level, int hotspot, const ClipPtr& content, con
 
 // The same as a pattern for a hotspot's inner clip or a window's content.
 CustomScripts chainPattern(Level& level, int hotspot, StepChain chain, std::string tapHandler);
-
-// What the chain needs of `clip` in the art: the tap area on each label that waits for a tap,
-// and the world clips of the items its open state lays out.
-void addChainRequirements(art::Requirements& req, const std::string& clip, const StepChain& chain);
 
 }  // namespace vantor::patterns

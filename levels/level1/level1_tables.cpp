@@ -1,5 +1,6 @@
 #include "levels/level1/level1_tables.h"
 
+#include "engine/pattern_art_requirements.h"
 #include "levels/level1/level1_data.h"
 #include "levels/level1/level1_own_scripts.h"
 #include "puzzles/instances_level1.h"
@@ -66,6 +67,21 @@ Puzzle thenCloses(PuzzleInstance instance, AutoClose close) {
 Puzzle puzzle(PuzzleInstance instance) {
   return {instance, {}};
 }
+
+// The labels of a content clip by the form it follows.
+struct LabelsOf {
+  template <typename Pattern>
+  std::vector<std::string> operator()(const Pattern& p) const {
+    return patterns::contentLabels(p);
+  }
+  std::vector<std::string> operator()(const Puzzle& p) const {
+    std::vector<std::string> labels = innerClipLabels(p.instance);
+    if (p.after)
+      for (std::string& label : p.after->labels()) labels.push_back(std::move(label));
+    return labels;
+  }
+  std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }
+};
 
 }  // namespace
 
@@ -161,24 +177,7 @@ const std::vector<WindowRow>& windowRows() {
 }
 
 std::vector<std::string> contentLabels(const ContentForm& form) {
-  struct Labels {
-    std::vector<std::string> operator()(const Drop&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const DropAutoClose&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const TwoDrops&) const {
-      return {"a1", "a2", "a3", "a4", "a5"};
-    }
-    std::vector<std::string> operator()(const Tap&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const View&) const { return {"a1"}; }
-    std::vector<std::string> operator()(const StepChain& c) const { return c.labels(); }
-    std::vector<std::string> operator()(const Puzzle& p) const {
-      std::vector<std::string> labels = innerClipLabels(p.instance);
-      if (p.after)
-        for (std::string& label : p.after->labels()) labels.push_back(std::move(label));
-      return labels;
-    }
-    std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }
-  };
-  return std::visit(Labels{}, form);
+  return std::visit(LabelsOf{}, form);
 }
 
 }  // namespace vantor::level1

@@ -1,5 +1,6 @@
 #include "levels/level3/level3_tables.h"
 
+#include "engine/pattern_art_requirements.h"
 #include "puzzles/instances_level3.h"
 
 namespace vantor::level3 {
@@ -48,6 +49,17 @@ StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
 Puzzle puzzle(PuzzleInstance instance) {
   return {instance};
 }
+
+// The labels of a content clip by the form it follows.
+struct LabelsOf {
+  template <typename Pattern>
+  std::vector<std::string> operator()(const Pattern& p) const {
+    return patterns::contentLabels(p);
+  }
+  // Closed face, puzzle face, opening, open state.
+  std::vector<std::string> operator()(const Puzzle&) const { return {"a1", "a2", "a3", "a4"}; }
+  std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }
+};
 
 }  // namespace
 
@@ -101,24 +113,7 @@ const std::vector<WindowRow>& windowRows() {
 }
 
 std::vector<std::string> contentLabels(const ContentForm& form) {
-  struct Labels {
-    std::vector<std::string> operator()(const Drop&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const DropAutoClose&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const TwoDrops&) const {
-      return {"a1", "a2", "a3", "a4", "a5"};
-    }
-    std::vector<std::string> operator()(const Tap&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const View&) const { return {"a1"}; }
-    std::vector<std::string> operator()(const StepChain& c) const { return c.labels(); }
-    // Closed face, puzzle face, opening, open state.
-    std::vector<std::string> operator()(const Puzzle&) const { return {"a1", "a2", "a3", "a4"}; }
-    std::vector<std::string> operator()(const OwnScripts& own) const { return own.labels; }
-  };
-  return std::visit(Labels{}, form);
-}
-
-std::string picturesLabel(const patterns::RoomChildState& state) {
-  return state.states.empty() ? state.otherwise : state.states.front().label;
+  return std::visit(LabelsOf{}, form);
 }
 
 }  // namespace vantor::level3

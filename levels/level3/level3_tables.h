@@ -49,8 +49,4 @@ const std::vector<WindowRow>& windowRows();
 // The labels of a content clip that follows `form`, in timeline order.
 std::vector<std::string> contentLabels(const ContentForm& form);
 
-// The label of a room child on which the pictures of the hotspot's items stand: the state of its
-// last event, which its row names first.
-std::string picturesLabel(const patterns::RoomChildState& state);
-
 }  // namespace vantor::level3
