@@ -1,18 +1,12 @@
 #include "levels/level1/level1_data.h"
 
 #include <array>
-#include <string_view>
+
+#include "engine/level_data_builders.h"
 
 namespace vantor::level1 {
 namespace {
 
-// An item used on a hotspot's open close-up while its inner clip stands on `label`.
-struct ZoomUse {
-  int item;
-  int hotspot;
-  std::string_view label;
-  int flag;
-};
 constexpr std::array<ZoomUse, 21> kZoomUses{{
     {2, 7, "a1", 9},    {4, 35, "a1", 43},  {5, 29, "a1", 37},  {6, 9, "a4", 66},
     {7, 11, "a1", 16},  {8, 20, "a1", 28},  {9, 12, "a1", 17},  {10, 37, "a1", 45},
@@ -22,13 +16,6 @@ constexpr std::array<ZoomUse, 21> kZoomUses{{
     {41, 31, "a1", 40},
 }};
 
-// An item used in an open inspection window while its content clip stands on `label`.
-struct WindowUse {
-  int item;
-  int window;
-  std::string_view label;
-  int flag;
-};
 constexpr std::array<WindowUse, 5> kWindowUses{{
     {3, 8, "a1", 55},
     {12, 4, "a3", 52},
@@ -41,12 +28,7 @@ constexpr std::array<WindowUse, 5> kWindowUses{{
 
 Numbered<DropRecord> OBJECT_PROC_ARR() {
   // Every other item has an empty record: window items, and the items never offered.
-  Numbered<DropRecord> records(kItems, DropRecord::none());
-  for (const ZoomUse& use : kZoomUses)
-    records[use.item] = DropRecord::zoomView(use.flag, use.hotspot, std::string(use.label));
-  for (const WindowUse& use : kWindowUses)
-    records[use.item] = DropRecord::window(use.flag, use.window, std::string(use.label));
-  return records;
+  return itemUseTable(kItems, kZoomUses, kWindowUses);
 }
 
 Numbered<int> GME_IN_WIN_ARR() {

@@ -1,18 +1,12 @@
 #include "levels/level3/level3_data.h"
 
 #include <array>
-#include <string_view>
+
+#include "engine/level_data_builders.h"
 
 namespace vantor::level3 {
 namespace {
 
-// An item used on a hotspot's open close-up while its inner clip stands on `label`.
-struct ZoomUse {
-  int item;
-  int hotspot;
-  std::string_view label;
-  int flag;
-};
 constexpr std::array<ZoomUse, 13> kZoomUses{{
     {1, 12, "a1", 19},
     {2, 17, "a1", 27},
@@ -29,24 +23,14 @@ constexpr std::array<ZoomUse, 13> kZoomUses{{
     {18, 17, "a3", 28},  // the second step of hotspot 17, after item 2
 }};
 
-// An item put into its own slot "s_" + item of a close-up standing on "a1", the slot on "a1".
-struct SlotUse {
-  int item;
-  int hotspot;
-  int flag;
-};
-constexpr std::array<SlotUse, 2> kSlotUses{{{13, 19, 31}, {14, 19, 32}}};
+// Items 13 and 14 into their slots of hotspot 19's close-up standing on "a1", the slot on "a1".
+constexpr std::array<SlotUse, 2> kSlotUses{{{13, 19, "a1", "a1", 31}, {14, 19, "a1", "a1", 32}}};
 
 }  // namespace
 
 Numbered<DropRecord> OBJECT_PROC_ARR() {
   // Items 7, 8 and 9 keep empty records: 7 is never offered, 8 and 9 open windows.
-  Numbered<DropRecord> records(kItems, DropRecord::none());
-  for (const ZoomUse& use : kZoomUses)
-    records[use.item] = DropRecord::zoomView(use.flag, use.hotspot, std::string(use.label));
-  for (const SlotUse& use : kSlotUses)
-    records[use.item] = DropRecord::subClip(use.flag, use.hotspot, "a1", "a1");
-  return records;
+  return itemUseTable(kItems, kZoomUses, {}, kSlotUses);
 }
 
 Numbered<int> GME_IN_WIN_ARR() {

@@ -1,0 +1,54 @@
+#pragma once
+// Building blocks for a level's item use table, which its data file writes as short lists of
+// uses: each item used in one place, every other item with an empty record (window items, and
+// the items never offered).
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/level_data.h"
+
+namespace vantor {
+
+// An item used on a hotspot's open close-up while its inner clip stands on `label`.
+struct ZoomUse {
+  int item;
+  int hotspot;
+  std::string_view label;
+  int flag;
+};
+
+// An item used in an open inspection window while its content clip stands on `label`.
+struct WindowUse {
+  int item;
+  int window;
+  std::string_view label;
+  int flag;
+};
+
+// An item put into its own slot "s_" + item of a close-up's inner clip while that stands on
+// `innerLabel`, the slot on `slotLabel`.
+struct SlotUse {
+  int item;
+  int hotspot;
+  std::string_view innerLabel;
+  std::string_view slotLabel;
+  int flag;
+};
+
+// The item use table (OBJECT_PROC_ARR) of `items` items from their uses.
+inline Numbered<DropRecord> itemUseTable(int items, std::span<const ZoomUse> zoomUses,
+                                         std::span<const WindowUse> windowUses = {},
+                                         std::span<const SlotUse> slotUses = {}) {
+  Numbered<DropRecord> records(items, DropRecord::none());
+  for (const ZoomUse& use : zoomUses)
+    records[use.item] = DropRecord::zoomView(use.flag, use.hotspot, std::string(use.label));
+  for (const WindowUse& use : windowUses)
+    records[use.item] = DropRecord::window(use.flag, use.window, std::string(use.label));
+  for (const SlotUse& use : slotUses)
+    records[use.item] = DropRecord::subClip(use.flag, use.hotspot, std::string(use.innerLabel),
+                                            std::string(use.slotLabel));
+  return records;
+}
+
+}  // namespace vantor
