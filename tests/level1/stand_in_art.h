@@ -5,16 +5,13 @@
 // world clips and puzzle pieces, laid out so that a finger can reach each of them.
 #include <string>
 
+#include "level_art.h"
 #include "platform/art/art_files.h"
 #include "platform/display/symbol.h"
 
 namespace vantor::level1test {
 
-struct Level1Art {
-  SymbolLibrary library;
-  bool real = false;  // the game's art folder, not the stand-in
-  std::string note;   // why the stand-in is used
-};
+using Level1Art = levelstest::LevelArt;
 
 Level1Art level1Art();
 

@@ -6,15 +6,12 @@
 // reach each of them.
 #include <string>
 
+#include "level_art.h"
 #include "platform/display/symbol.h"
 
 namespace vantor::level3test {
 
-struct Level3Art {
-  SymbolLibrary library;
-  bool real = false;  // the game's art folder, not the stand-in
-  std::string note;   // why the stand-in is used
-};
+using Level3Art = levelstest::LevelArt;
 
 // The game's art; `real` is false, and `note` says why, while it does not hold Level 3 yet.
 Level3Art realArt();
