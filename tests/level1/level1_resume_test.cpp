@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "level1_game.h"
+#include "walkthrough.h"
 
 namespace vantor::level1test {
 namespace {
@@ -31,7 +32,7 @@ struct LeftState {
   std::string innerLabel;
 };
 
-class Level1Resume : public ::testing::Test {
+class Level1Resume : public levelstest::Walkthrough<Level1Game> {
  protected:
   void SetUp() override {
     g.recordTo(&transcript);
@@ -49,72 +50,6 @@ class Level1Resume : public ::testing::Test {
            "# final page. Written down by level1_tests (Level1Resume) on "
         << (g.art.real ? "the game's art" : "the stand-in art") << ".\n"
         << transcript.str();
-  }
-
-  void open(int n) { ASSERT_NO_FATAL_FAILURE(g.openHotspot(n)); }
-  void close() {
-    g.down();
-    g.expectOpen(0);
-  }
-  void tapArea(int n, const char* area = "clickmc") {
-    ASSERT_TRUE(g.inner(n)->child(area)) << "no " << area << " in hotspot " << n;
-    g.tap(g.inner(n)->child(area));
-    ASSERT_TRUE(g.settle());
-  }
-  void tapWindow(int w) {
-    g.tap(g.window(w)->child("clickmc"));
-    ASSERT_TRUE(g.settle());
-  }
-  // Drops item k on hotspot n's open close-up and lets its animation run.
-  void use(int k, int n, int flag) {
-    ASSERT_TRUE(g.inPanel(k)) << "item " << k << " is not in the panel";
-    g.dragOnto(k, g.inner(n));
-    g.expectFlag(flag, 1);
-    EXPECT_FALSE(g.inPanel(k));
-    g.expectPanelCount();
-    ASSERT_TRUE(g.settle());
-  }
-  void useInWindow(int k, int w, int flag) {
-    g.dragOnto(k, g.window(w));
-    g.expectFlag(flag, 1);
-    EXPECT_FALSE(g.inPanel(k));
-    g.expectPanelCount();
-    ASSERT_TRUE(g.settle());
-  }
-  void take(int n, int k) { ASSERT_NO_FATAL_FAILURE(g.pickUp(g.inner(n), k)); }
-  void takeFromWindow(int w, int k, int released) {
-    ASSERT_NO_FATAL_FAILURE(g.pickUp(g.window(w), k));
-    if (released) {
-      EXPECT_FALSE(g.inPanel(released));
-    }
-  }
-  void openWindow(int k, int w) {
-    g.press(k);
-    g.expectLabel(g.part("IN_WIN_PAN"), "a" + std::to_string(w));
-  }
-  void closeWindow() {
-    g.closeWindow();
-    g.expectLabel(g.part("IN_WIN_PAN"), "empty");
-  }
-  // Taps pieces of hotspot n's puzzle in turn, waiting `ms` after each.
-  void pieces(int n, const char* prefix, const std::vector<int>& order, Millis ms) {
-    for (int k : order) {
-      ClipPtr piece = g.inner(n)->child(prefix + std::to_string(k));
-      ASSERT_TRUE(piece) << "hotspot " << n << " has no " << prefix << k;
-      g.tap(piece);
-      if (ms) g.advance(ms);
-    }
-  }
-  // Dials from frame 1: `turns` taps each.
-  void dials(int n, const std::vector<int>& turns) {
-    for (std::size_t d = 0; d < turns.size(); ++d)
-      for (int i = 0; i < turns[d]; ++i) pieces(n, "c", {static_cast<int>(d) + 1}, 0);
-    ASSERT_TRUE(g.settle());
-  }
-  // Swaps of tiles, the position chosen first standing first.
-  void swaps(int n, const std::vector<std::pair<int, int>>& pairs) {
-    for (auto [a, b] : pairs) pieces(n, "m", {a, b}, 450);
-    ASSERT_TRUE(g.settle());
   }
 
   LeftState leftState() {
@@ -156,9 +91,6 @@ class Level1Resume : public ::testing::Test {
     EXPECT_EQ(g.level().COMPLETE_ARR, s.complete);
     EXPECT_TRUE(g.level().GME_BTNARR == s.arrows);
   }
-
-  std::ostringstream transcript;
-  Level1Game g;
 };
 
 TEST_F(Level1Resume, LeftByHomeWithACloseUpOpenAndContinuedToTheFinalPage) {

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "level3_game.h"
+#include "walkthrough.h"
 
 namespace vantor::level3test {
 namespace {
 
-class Level3Walkthrough : public ::testing::TestWithParam<ArtKind> {
+class Level3Walkthrough
+    : public levelstest::Walkthrough<Level3Game, ::testing::TestWithParam<ArtKind>> {
  protected:
+  Level3Walkthrough() : Walkthrough(GetParam()) {}
+
   void SetUp() override {
     if (!g.playable()) GTEST_SKIP() << g.note();
     g.recordTo(&transcript);
@@ -38,56 +42,8 @@ class Level3Walkthrough : public ::testing::TestWithParam<ArtKind> {
         << transcript.str();
   }
 
-  void open(int n) { ASSERT_NO_FATAL_FAILURE(g.openHotspot(n)); }
-  void close() {
-    g.down();
-    g.expectOpen(0);
-  }
-  void tapArea(int n) {
-    ASSERT_TRUE(g.inner(n)->child("clickmc")) << "no clickmc in hotspot " << n;
-    g.tap(g.inner(n)->child("clickmc"));
-    ASSERT_TRUE(g.settle());
-  }
-  void tapWindow(int w) {
-    g.tap(g.window(w)->child("clickmc"));
-    ASSERT_TRUE(g.settle());
-  }
-  // Drops item k on hotspot n's open close-up and lets its animation run.
-  void use(int k, int n, int flag) {
-    ASSERT_TRUE(g.inPanel(k)) << "item " << k << " is not in the panel";
-    g.dragOnto(k, g.inner(n));
-    g.expectFlag(flag, 1);
-    EXPECT_FALSE(g.inPanel(k));
-    g.expectPanelCount();
-    ASSERT_TRUE(g.settle());
-  }
-  void take(int n, int k) { ASSERT_NO_FATAL_FAILURE(g.pickUp(g.inner(n), k)); }
-  void openWindow(int k, int w) {
-    g.press(k);
-    g.expectLabel(g.part("IN_WIN_PAN"), "a" + std::to_string(w));
-  }
-  void closeWindow() {
-    g.closeWindow();
-    g.expectLabel(g.part("IN_WIN_PAN"), "empty");
-  }
-  // Taps pieces of hotspot n's puzzle in turn, waiting `ms` after each.
-  void pieces(int n, const char* prefix, const std::vector<int>& order, Millis ms) {
-    for (int k : order) {
-      ClipPtr piece = g.inner(n)->child(prefix + std::to_string(k));
-      ASSERT_TRUE(piece) << "hotspot " << n << " has no " << prefix << k;
-      g.tap(piece);
-      if (ms) g.advance(ms);
-    }
-  }
-  // Wheels from position 1: `turns` taps each.
-  void wheels(int n, const std::vector<int>& turns) {
-    for (std::size_t w = 0; w < turns.size(); ++w)
-      for (int i = 0; i < turns[w]; ++i) pieces(n, "c", {static_cast<int>(w) + 1}, 0);
-    ASSERT_TRUE(g.settle());
-  }
-
-  std::ostringstream transcript;
-  Level3Game g{GetParam()};
+  // Wheels from position 1: `turns` taps each, as dials turn.
+  void wheels(int n, const std::vector<int>& turns) { dials(n, turns); }
 };
 
 TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
