@@ -139,7 +139,7 @@ TEST(Level2Art, RequirementsNameWhatTheScriptsWouldMiss) {
       {"the room child's door label", [](auto& a) { removeLabel(a, "L2T.DoorHolder", "a2"); },
        "a2"},
       {"the last switch of hotspot 14", [](auto& a) { removeChild(a, "L2T.In14", "c12"); }, "c12"},
-      {"frames of hotspot 3's first dial", [](auto& a) { a.symbols.at("L2T.Dial8").frames = 7; },
+      {"frames of hotspot 3's first dial", [](auto& a) { a.symbols.at("L2T.Piece8").frames = 7; },
        "c1"},
       {"window 2's drop area", [](auto& a) { removeChild(a, "L2T.Win2", "hitMc"); }, "hitMc"},
       {"window 3's tap area", [](auto& a) { removeChild(a, "L2T.Win3", "clickmc"); }, "clickmc"},

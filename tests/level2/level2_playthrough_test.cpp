@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "level2_game.h"
+#include "walkthrough.h"
 
 namespace vantor::level2test {
 namespace {
 
-class Level2Walkthrough : public ::testing::TestWithParam<ArtKind> {
+class Level2Walkthrough
+    : public levelstest::Walkthrough<Level2Game, ::testing::TestWithParam<ArtKind>> {
  protected:
+  Level2Walkthrough() : Walkthrough(GetParam()) {}
+
   void SetUp() override {
     if (!g.playable()) GTEST_SKIP() << g.note();
     g.recordTo(&transcript);
@@ -35,47 +39,16 @@ class Level2Walkthrough : public ::testing::TestWithParam<ArtKind> {
         << transcript.str();
   }
 
-  void open(int n) { ASSERT_NO_FATAL_FAILURE(g.openHotspot(n)); }
-  void close() {
-    g.down();
-    g.expectOpen(0);
-  }
-  void tapArea(int n) {
-    ASSERT_TRUE(Level2Game::childOf(g.inner(n), "clickmc")) << "no clickmc in hotspot " << n;
-    g.tap(Level2Game::childOf(g.inner(n), "clickmc"));
-    ASSERT_TRUE(g.settle());
-  }
-  void tapWindow(int w) {
-    g.tap(Level2Game::childOf(g.window(w), "clickmc"));
-    ASSERT_TRUE(g.settle());
-  }
   // Drops item k on hotspot n's open close-up, which sets flag n, and lets its animation run.
-  void use(int k, int n) {
-    ASSERT_TRUE(g.inPanel(k)) << "item " << k << " is not in the panel";
-    g.dragOnto(k, g.inner(n));
-    g.expectFlag(n, 1);
-    EXPECT_FALSE(g.inPanel(k));
-    g.expectPanelCount();
-    ASSERT_TRUE(g.settle());
-  }
-  void take(int n, int k) { ASSERT_NO_FATAL_FAILURE(g.pickUp(g.inner(n), k)); }
-  void openWindow(int k, int w) {
-    g.press(k);
-    g.expectLabel(g.part("IN_WIN_PAN"), "a" + std::to_string(w));
-  }
-  void closeWindow() {
-    g.closeWindow();
-    g.expectLabel(g.part("IN_WIN_PAN"), "empty");
-  }
+  void use(int k, int n) { Walkthrough::use(k, n, n); }
   // Hotspot n's closed face, then its dials from frame 1 to their targets; the puzzle opens
   // and uses up the window item `usedUp`, if any.
-  void dials(int n, const std::vector<int>& targets, int usedUp = 0) {
+  void solveDials(int n, const std::vector<int>& targets, int usedUp = 0) {
     tapArea(n);
     g.expectLabel(g.inner(n), "a2");
-    for (std::size_t d = 0; d < targets.size(); ++d)
-      for (int i = 1; i < targets[d]; ++i)
-        g.tap(Level2Game::childOf(g.inner(n), "c" + std::to_string(d + 1)));
-    ASSERT_TRUE(g.settle());
+    std::vector<int> turns;
+    for (int target : targets) turns.push_back(target - 1);
+    dials(n, turns);
     g.expectFlag(n, 1);
     g.expectLabel(g.inner(n), "a4");
     if (usedUp) {
@@ -83,9 +56,6 @@ class Level2Walkthrough : public ::testing::TestWithParam<ArtKind> {
       g.expectPanelCount();
     }
   }
-
-  std::ostringstream transcript;
-  Level2Game g{GetParam()};
 };
 
 TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
@@ -124,7 +94,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   closeWindow();
   g.goTo(2);
   open(10);
-  dials(10, {3, 2, 5}, 14);
+  solveDials(10, {3, 2, 5}, 14);
   take(10, 8);
   close();
 
@@ -158,7 +128,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectComplete(7, 0);  // a gate stays open until its puzzle is solved
   g.goTo(4);
   open(25);
-  dials(25, {2, 3, 5, 4}, 17);
+  solveDials(25, {2, 3, 5, 4}, 17);
   take(25, 15);
   take(25, 16);
   close();
@@ -189,7 +159,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   g.goTo(2);
   g.expectComplete(7, 1);  // its clue served hotspot 25
   open(9);
-  dials(9, {4, 2, 1, 5}, 21);
+  solveDials(9, {4, 2, 1, 5}, 21);
   take(9, 7);
   close();
   g.goTo(1);
@@ -205,7 +175,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   g.expectComplete(17, 0);
   g.goTo(1);
   open(6);
-  dials(6, {4, 2, 1, 3});
+  solveDials(6, {4, 2, 1, 3});
   take(6, 5);
   close();
 
@@ -235,7 +205,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   g.log("hotspot 3's dials; item 2 on hotspot 15, item 12 on hotspot 5");
   g.goTo(1);
   open(3);
-  dials(3, {8, 2, 5});
+  solveDials(3, {8, 2, 5});
   take(3, 2);
   close();
   g.goTo(3);
@@ -261,7 +231,7 @@ TEST_P(Level2Walkthrough, FromThePlayPageToTheFinalPage) {
   ASSERT_TRUE(g.settle());
   g.playTo(g.part("Clip3/m26"), "a4");
   open(14);
-  dials(14, {1, 2, 2, 1, 2, 1, 2, 2, 2, 2, 1, 2}, 4);
+  solveDials(14, {1, 2, 2, 1, 2, 1, 2, 2, 2, 2, 1, 2}, 4);
   take(14, 11);
   close();
   g.goTo(4);

@@ -30,7 +30,7 @@ bool tappable(const ClipPtr& clip) {
 // Taps each dial of hotspot n's puzzle face from frame 1 to its target.
 void turnDials(Level2Game& g, int n, const std::vector<int>& targets) {
   for (std::size_t d = 0; d < targets.size(); ++d) {
-    const ClipPtr dial = Level2Game::childOf(g.inner(n), "c" + std::to_string(d + 1));
+    const ClipPtr dial = childOf(g.inner(n), "c" + std::to_string(d + 1));
     ASSERT_TRUE(dial) << "hotspot " << n << " has no dial " << d + 1;
     for (int i = 1; i < targets[d]; ++i) g.tap(dial);
   }
@@ -74,7 +74,7 @@ TEST_P(Level2Rules, TheRoomsFormAChainOpenFromTheStart) {
 TEST_P(Level2Rules, Hotspot19ClosesItselfAndItsDoorEndsTheLevel) {
   give(g, 20);
   enterRoom(3);
-  EXPECT_EQ(labelOf(Level2Game::childOf(g.hotspot(19), "m19_2")), "a1");
+  EXPECT_EQ(labelOf(childOf(g.hotspot(19), "m19_2")), "a1");
   g.openHotspot(19);
   g.dragOnto(20, g.inner(19));
   EXPECT_EQ(g.flag(19), 1);
@@ -92,7 +92,7 @@ TEST_P(Level2Rules, Hotspot19ClosesItselfAndItsDoorEndsTheLevel) {
   EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
   EXPECT_EQ(g.level().COMPLETE_ARR[19], 1);
   // The room shows the door, which opens at once with the lock on and the arrows hidden.
-  EXPECT_EQ(labelOf(Level2Game::childOf(g.hotspot(19), "m19_2")), "a2");
+  EXPECT_EQ(labelOf(childOf(g.hotspot(19), "m19_2")), "a2");
   EXPECT_EQ(g.flag(32), 1);
   EXPECT_TRUE(g.level().GameComplete);
   EXPECT_TRUE(g.locked());
@@ -140,7 +140,7 @@ TEST_P(Level2Rules, TheInRoomClipPlaysOnceAndRestsOnA4AfterAReload) {
   ASSERT_TRUE(clip);
   EXPECT_EQ(labelOf(clip), "a1");
   EXPECT_TRUE(tappable(clip));
-  g.tap(Level2Game::childOf(clip, "clickmc"));
+  g.tap(childOf(clip, "clickmc"));
   EXPECT_EQ(g.flag(30), 1);
   EXPECT_TRUE(g.locked());
   ASSERT_TRUE(g.settle());
@@ -216,7 +216,7 @@ TEST_P(Level2Rules, TheWindowItemsAreUsedUpByThePuzzlesTheyUnlock) {
     for (int gate : c.gates) game.level().HIT_ID_ARR[gate] = 1;
     game.goTo(c.room);
     game.openHotspot(c.hotspot);
-    game.tap(Level2Game::childOf(game.inner(c.hotspot), "clickmc"));
+    game.tap(childOf(game.inner(c.hotspot), "clickmc"));
     EXPECT_EQ(labelOf(game.inner(c.hotspot)), "a2");
     turnDials(game, c.hotspot, c.targets);
     if (!c.missing.empty()) {
@@ -246,12 +246,12 @@ TEST_P(Level2Rules, ADialCloseUpStepsBackToItsFaceThenCloses) {
   g.level().HIT_ID_ARR[12] = 1;  // hotspot 3's gate
   g.openHotspot(3);
   ClipPtr inner = g.inner(3);
-  g.tap(Level2Game::childOf(inner, "clickmc"));
+  g.tap(childOf(inner, "clickmc"));
   EXPECT_EQ(labelOf(inner), "a2");
   EXPECT_EQ(g.level().DOWN_CLIP, inner);
-  g.tap(Level2Game::childOf(inner, "c1"));
-  g.tap(Level2Game::childOf(inner, "c1"));
-  EXPECT_EQ(frameOf(Level2Game::childOf(inner, "c1")), 3);
+  g.tap(childOf(inner, "c1"));
+  g.tap(childOf(inner, "c1"));
+  EXPECT_EQ(frameOf(childOf(inner, "c1")), 3);
 
   // The first press returns to the closed face and keeps the zoom view open.
   g.down();
@@ -260,8 +260,8 @@ TEST_P(Level2Rules, ADialCloseUpStepsBackToItsFaceThenCloses) {
   EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
   EXPECT_TRUE(shown(g.part("DownBtn")));
   // Shown again, the dials start from frame 1.
-  g.tap(Level2Game::childOf(inner, "clickmc"));
-  EXPECT_EQ(frameOf(Level2Game::childOf(inner, "c1")), 1);
+  g.tap(childOf(inner, "clickmc"));
+  EXPECT_EQ(frameOf(childOf(inner, "c1")), 1);
   g.down();
   // The second press closes it.
   g.down();
@@ -271,7 +271,7 @@ TEST_P(Level2Rules, ADialCloseUpStepsBackToItsFaceThenCloses) {
 
   // Solved, it opens straight on its open state with the item still lying there.
   g.openHotspot(3);
-  g.tap(Level2Game::childOf(g.inner(3), "clickmc"));
+  g.tap(childOf(g.inner(3), "clickmc"));
   turnDials(g, 3, {8, 2, 5});
   ASSERT_TRUE(g.settle());
   g.down();
@@ -283,7 +283,7 @@ TEST_P(Level2Rules, ADialCloseUpStepsBackToItsFaceThenCloses) {
   g.pickUp(g.inner(3), 2);
   g.down();
   EXPECT_EQ(g.level().COMPLETE_ARR[3], 1);
-  EXPECT_FALSE(shown(Level2Game::childOf(g.hotspot(3), "obj2_0")));
+  EXPECT_FALSE(shown(childOf(g.hotspot(3), "obj2_0")));
 }
 
 TEST_P(Level2Rules, AnItemIsRefusedWhileItsCloseUpIsNotWaiting) {

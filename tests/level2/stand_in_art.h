@@ -3,17 +3,12 @@
 // stand-in drawn from boxes, written here from the level's own text rather than from its code:
 // every hotspot, close-up, window and the in-room clip with its labels, tap areas, drop areas,
 // world clips and dials, laid out so that a finger can reach each of them.
-#include <string>
-
+#include "level_art.h"
 #include "platform/display/symbol.h"
 
 namespace vantor::level2test {
 
-struct Level2Art {
-  SymbolLibrary library;
-  bool real = false;  // the game's art folder, not the stand-in
-  std::string note;   // why the stand-in is used
-};
+using Level2Art = levelstest::LevelArt;
 
 // The real art if it holds the level, otherwise the stand-in.
 Level2Art level2Art();

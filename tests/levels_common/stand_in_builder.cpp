@@ -116,8 +116,11 @@ void StandInSymbols::content(const std::string& contentId, const std::string& te
         children.push_back(
             place(c.name, id("Slot"), left + 150 + 70 * slots++, top + 130, s.label));
       } else {
+        const int row = piecesPerRow ? pieces / piecesPerRow : 0;
+        const int column = piecesPerRow ? pieces % piecesPerRow : pieces;
+        ++pieces;
         children.push_back(
-            place(c.name, piece(c.frames), left - 40 + 62 * pieces++, top + 200, s.label));
+            place(c.name, piece(c.frames), left - 40 + 62 * column, top + 200 + 60 * row, s.label));
       }
     }
   }

@@ -46,6 +46,9 @@ class StandInSymbols {
   StandInSymbols(std::string prefix, int items);
 
   json symbols = json::object();
+  // How many puzzle pieces of a section stand in a row before the next row starts under it; 0:
+  // all in one row.
+  int piecesPerRow = 0;
 
   std::string id(std::string_view name) const;
   // A tap or drop area, an item, its small picture in a room, a panel slot marker.
