@@ -2,50 +2,42 @@
 
 #include <array>
 
+#include "engine/level_data_builders.h"
+
 namespace vantor::level2 {
 namespace {
 
-// An item used on hotspot H's open close-up while its inner clip waits on "a1"; the use sets
-// flag H, for in this level every such target flag is its hotspot's number.
-struct ZoomUse {
-  int item;
-  int hotspot;
-};
+// The items used on a hotspot's open close-up while its inner clip waits on "a1"; each use sets
+// the hotspot's flag, for in this level every such target flag is its hotspot's number.
 constexpr std::array<ZoomUse, 17> kZoomUses{{
-    {1, 11},
-    {2, 15},
-    {3, 17},
-    {5, 21},
-    {6, 20},
-    {7, 4},
-    {8, 16},
-    {9, 12},
-    {10, 2},
-    {11, 23},
-    {12, 5},
-    {13, 8},
-    {15, 13},
-    {16, 24},
-    {18, 1},
-    {20, 19},
-    {22, 18},
+    {1, 11, "a1", 11},
+    {2, 15, "a1", 15},
+    {3, 17, "a1", 17},
+    {5, 21, "a1", 21},
+    {6, 20, "a1", 20},
+    {7, 4, "a1", 4},
+    {8, 16, "a1", 16},
+    {9, 12, "a1", 12},
+    {10, 2, "a1", 2},
+    {11, 23, "a1", 23},
+    {12, 5, "a1", 5},
+    {13, 8, "a1", 8},
+    {15, 13, "a1", 13},
+    {16, 24, "a1", 24},
+    {18, 1, "a1", 1},
+    {20, 19, "a1", 19},
+    {22, 18, "a1", 18},
 }};
 
 // Item 19 is used in window 2 while its content waits on "a1", setting flag 27.
-constexpr int kWindowItem = 19;
-constexpr int kWindowItemWindow = 2;
-constexpr int kWindowItemFlag = 27;
+constexpr std::array<WindowUse, 1> kWindowUses{{{19, 2, "a1", 27}}};
 
 }  // namespace
 
 Numbered<DropRecord> OBJECT_PROC_ARR() {
   // Every other item has an empty record: the window items 4, 14, 17 and 21, which are pressed
   // rather than dragged, and 23 to 25, which are never offered.
-  Numbered<DropRecord> records(kItems, DropRecord::none());
-  for (const ZoomUse& use : kZoomUses)
-    records[use.item] = DropRecord::zoomView(use.hotspot, use.hotspot, "a1");
-  records[kWindowItem] = DropRecord::window(kWindowItemFlag, kWindowItemWindow, "a1");
-  return records;
+  return itemUseTable(kItems, kZoomUses, kWindowUses);
 }
 
 Numbered<int> GME_IN_WIN_ARR() {

@@ -1,5 +1,6 @@
 #include "levels/level2/level2_tables.h"
 
+#include "engine/pattern_art_requirements.h"
 #include "levels/level2/level2_data.h"
 #include "levels/level2/level2_puzzles.h"
 
@@ -38,6 +39,16 @@ Tap tap(int flag, std::vector<int> reveal = {}) {
 View seen(int flag) {
   return {flag, {}};
 }
+
+// The labels of a content clip by the form it follows.
+struct LabelsOf {
+  template <typename Pattern>
+  std::vector<std::string> operator()(const Pattern& p) const {
+    return patterns::contentLabels(p);
+  }
+  std::vector<std::string> operator()(const Dials&) const { return dialLabels(); }
+  std::vector<std::string> operator()(const Clue&) const { return {"a1"}; }
+};
 
 }  // namespace
 
@@ -96,15 +107,7 @@ const std::vector<WindowRow>& windowRows() {
 }
 
 std::vector<std::string> contentLabels(const ContentForm& form) {
-  struct Labels {
-    std::vector<std::string> operator()(const Drop&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const DropAutoClose&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const Tap&) const { return {"a1", "a2", "a3"}; }
-    std::vector<std::string> operator()(const View&) const { return {"a1"}; }
-    std::vector<std::string> operator()(const Dials&) const { return dialLabels(); }
-    std::vector<std::string> operator()(const Clue&) const { return {"a1"}; }
-  };
-  return std::visit(Labels{}, form);
+  return std::visit(LabelsOf{}, form);
 }
 
 }  // namespace vantor::level2
