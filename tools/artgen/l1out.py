@@ -1,6 +1,9 @@
-"""Writing Level 1's symbol files: one symbol a block, one child a line, so the files stay
+"""Writing a level's symbol files: one symbol a block, one child a line, so the files stay
 readable and their differences small."""
 import json
+import os
+import sys
+import tempfile
 
 
 def _dump(v):
@@ -33,3 +36,25 @@ def write_symbols(path, header, symbols):
     lines.append("}")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def generate(art_dir, files):
+    """Writes every (file name, header, maker) of `files` into `art_dir`; with --check, writes
+    them to a scratch folder instead and fails when the committed files differ."""
+    check = "--check" in sys.argv
+    out_dir = tempfile.mkdtemp() if check else art_dir
+    os.makedirs(out_dir, exist_ok=True)
+    seen = {}
+    for name, header, make in files:
+        syms = make()
+        for sid in syms:
+            if sid in seen:
+                raise SystemExit("symbol %s in both %s and %s" % (sid, seen[sid], name))
+            seen[sid] = name
+        write_symbols(os.path.join(out_dir, name), header, syms)
+    if check:
+        bad = [n for n, _, _ in files
+               if open(os.path.join(out_dir, n)).read() != open(os.path.join(art_dir, n)).read()]
+        if bad:
+            raise SystemExit("out of date: " + ", ".join(bad))
+    print("%d symbols in %d files" % (len(seen), len(files)))

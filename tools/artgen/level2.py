@@ -7,13 +7,12 @@
 The JSON in art/level2 is what the game loads; this script is how it is made."""
 import os
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "art", "level2"))
 
-from l1out import write_symbols  # noqa: E402
+from l1out import generate  # noqa: E402
 import level2_common  # noqa: E402
 import level2_panel  # noqa: E402
 import level2_room1  # noqa: E402
@@ -45,23 +44,7 @@ FILES = [
 
 
 def main():
-    check = "--check" in sys.argv
-    out_dir = tempfile.mkdtemp() if check else ART
-    os.makedirs(out_dir, exist_ok=True)
-    seen = {}
-    for name, header, make in FILES:
-        syms = make()
-        for sid in syms:
-            if sid in seen:
-                raise SystemExit("symbol %s in both %s and %s" % (sid, seen[sid], name))
-            seen[sid] = name
-        write_symbols(os.path.join(out_dir, name), header, syms)
-    if check:
-        bad = [n for n, _, _ in FILES
-               if open(os.path.join(out_dir, n)).read() != open(os.path.join(ART, n)).read()]
-        if bad:
-            raise SystemExit("out of date: " + ", ".join(bad))
-    print("%d symbols in %d files" % (len(seen), len(FILES)))
+    generate(ART, FILES)
 
 
 if __name__ == "__main__":
