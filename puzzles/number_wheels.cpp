@@ -75,17 +75,15 @@ void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWhee
                 label + "\"");
   }
   auto puzzle = std::make_shared<NumberWheels>(host, inner, instance);
-  InnerClipScripts scripts;
-  addClosedFace(
-      scripts, host, inner,
-      {.solvedFlag = instance.solvedFlag, .clickHandler = instance.names.closedFaceClick});
-  addPuzzleFace(scripts, host, inner, instance.solvedFlag,
-                [puzzle](Clip& face) { puzzle->setUp(face); });
-  // The opening step plays the clip on from "a3"; this script leaves it playing.
-  scripts["a3"] = [puzzle] { puzzle->onSuccessLabel(); };
-  addOpenState(scripts, host, inner, "a4", {instance.revealedItem});
-  attachInnerClipScripts(*inner, host.owner(),
-                         mergeLevelScripts(std::move(scripts), std::move(levelScripts)));
+  attachFacedPuzzle(host, inner,
+                    {.solvedFlag = instance.solvedFlag,
+                     .closedFaceClick = instance.names.closedFaceClick,
+                     .setUp = [puzzle](Clip& face) { puzzle->setUp(face); },
+                     // The opening step plays the clip on from "a3"; this script leaves it playing.
+                     .onSuccessLabel = [puzzle] { puzzle->onSuccessLabel(); },
+                     .writesOpenState = true,
+                     .reveals = {instance.revealedItem}},
+                    std::move(levelScripts));
 }
 
 }  // namespace vantor

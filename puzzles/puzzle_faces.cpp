@@ -60,6 +60,18 @@ void addOpenState(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& in
   };
 }
 
+void attachFacedPuzzle(PuzzleHost& host, const ClipPtr& inner, FacedPuzzle puzzle,
+                       InnerClipScripts levelScripts) {
+  InnerClipScripts scripts;
+  addClosedFace(scripts, host, inner,
+                {.solvedFlag = puzzle.solvedFlag, .clickHandler = puzzle.closedFaceClick});
+  addPuzzleFace(scripts, host, inner, puzzle.solvedFlag, std::move(puzzle.setUp));
+  scripts["a3"] = std::move(puzzle.onSuccessLabel);
+  if (puzzle.writesOpenState) addOpenState(scripts, host, inner, "a4", puzzle.reveals);
+  attachInnerClipScripts(*inner, host.owner(),
+                         mergeLevelScripts(std::move(scripts), std::move(levelScripts)));
+}
+
 ClipPtr puzzlePiece(const Clip& inner, std::string_view prefix, int number,
                     std::string_view operation) {
   const std::string name = std::string(prefix) + std::to_string(number);

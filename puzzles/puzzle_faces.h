@@ -37,6 +37,21 @@ void addPuzzleFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& i
 void addOpenState(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
                   std::string label, const NumberList& reveals);
 
+// The whole frame pattern of a puzzle behind a closed face, attached to its inner clip: the
+// closed face on "a1", the puzzle face on "a2" (set up by `setUp`), the puzzle's success label
+// "a3" (which leaves the clip playing), and the open state on "a4" laying out `reveals` when the
+// mechanic writes it. The level's own scripts win where they name a label.
+struct FacedPuzzle {
+  int solvedFlag = 0;
+  std::string_view closedFaceClick;  // the handler on `clickmc`
+  InnerStep setUp;
+  Script onSuccessLabel;
+  bool writesOpenState = true;
+  NumberList reveals;
+};
+void attachFacedPuzzle(PuzzleHost& host, const ClipPtr& inner, FacedPuzzle puzzle,
+                       InnerClipScripts levelScripts);
+
 // The piece "prefix" + number of the inner clip; warns, naming the operation that wanted it,
 // when the art lacks it.
 ClipPtr puzzlePiece(const Clip& inner, std::string_view prefix, int number,

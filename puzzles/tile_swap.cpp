@@ -183,18 +183,15 @@ void attachTileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstan
                     InnerClipScripts levelScripts) {
   if (!inner) return;
   auto puzzle = std::make_shared<TileSwap>(host, inner, instance);
-  InnerClipScripts scripts;
-  addClosedFace(
-      scripts, host, inner,
-      {.solvedFlag = instance.solvedFlag, .clickHandler = instance.names.closedFaceClick});
-  addPuzzleFace(scripts, host, inner, instance.solvedFlag,
-                [puzzle](Clip& face) { puzzle->setUp(face); });
-  // The check plays the clip on from "a3"; this script leaves it playing.
-  scripts["a3"] = [puzzle] { puzzle->onSuccessLabel(); };
-  if (instance.openState == OpenState::LaysOutItems)
-    addOpenState(scripts, host, inner, "a4", instance.reveals);
-  attachInnerClipScripts(*inner, host.owner(),
-                         mergeLevelScripts(std::move(scripts), std::move(levelScripts)));
+  attachFacedPuzzle(host, inner,
+                    {.solvedFlag = instance.solvedFlag,
+                     .closedFaceClick = instance.names.closedFaceClick,
+                     .setUp = [puzzle](Clip& face) { puzzle->setUp(face); },
+                     // The check plays the clip on from "a3"; this script leaves it playing.
+                     .onSuccessLabel = [puzzle] { puzzle->onSuccessLabel(); },
+                     .writesOpenState = instance.openState == OpenState::LaysOutItems,
+                     .reveals = instance.reveals},
+                    std::move(levelScripts));
 }
 
 }  // namespace vantor
