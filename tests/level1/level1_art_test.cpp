@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "art_faults.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_data.h"
 #include "stand_in_art.h"
@@ -12,11 +13,8 @@
 namespace vantor::level1test {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
+using levelstest::joined;
+using levelstest::removeChild;
 
 TEST(Level1Data, TheEngineCanPlayIt) {
   EXPECT_EQ(joined(checkLevelData(level1::level1Data())), "");
@@ -32,11 +30,6 @@ TEST(Level1Art, TheGameArtHoldsEverythingTheLevelNeeds) {
   const Level1Art art = level1Art();
   if (!art.real) GTEST_SKIP() << art.note;
   EXPECT_EQ(joined(level1ArtRequirements().check(art.library)), "");
-}
-
-void removeChild(SymbolLibrary& art, const std::string& symbol, const std::string& name) {
-  auto& children = art.symbols.at(symbol).children;
-  std::erase_if(children, [&](const Placement& p) { return p.name == name; });
 }
 
 // Each piece of art that a script relies on, taken away, is reported by name.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "art_faults.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_data.h"
 #include "levels/level2/level2_puzzles.h"
@@ -16,11 +17,9 @@
 namespace vantor::level2test {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
+using levelstest::joined;
+using levelstest::removeChild;
+using levelstest::removeLabel;
 
 TEST(Level2Data, TheEngineCanPlayIt) {
   EXPECT_EQ(joined(checkLevelData(level2::level2Data())), "");
@@ -112,16 +111,6 @@ TEST(Level2Art, TheGameArtHoldsEverythingTheLevelNeeds) {
   const Level2Art art = realArt();
   if (!art.real) GTEST_SKIP() << art.note;
   EXPECT_EQ(joined(level2ArtRequirements().check(art.library)), "");
-}
-
-void removeChild(SymbolLibrary& art, const std::string& symbol, const std::string& name) {
-  auto& children = art.symbols.at(symbol).children;
-  std::erase_if(children, [&](const Placement& p) { return p.name == name; });
-}
-
-void removeLabel(SymbolLibrary& art, const std::string& symbol, const std::string& name) {
-  auto& labels = art.symbols.at(symbol).labels;
-  std::erase_if(labels, [&](const FrameLabel& l) { return l.name == name; });
 }
 
 // Each piece of art that a script relies on, taken away, is reported by name.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "art_faults.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_data.h"
 #include "stand_in_art.h"
@@ -12,11 +13,9 @@
 namespace vantor::level3test {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
+using levelstest::joined;
+using levelstest::removeChild;
+using levelstest::removeLabel;
 
 TEST(Level3Data, TheEngineCanPlayIt) {
   EXPECT_EQ(joined(checkLevelData(level3::level3Data())), "");
@@ -32,16 +31,6 @@ TEST(Level3Art, TheGameArtHoldsEverythingTheLevelNeeds) {
   const Level3Art art = realArt();
   if (!art.real) GTEST_SKIP() << art.note;
   EXPECT_EQ(joined(level3ArtRequirements().check(art.library)), "");
-}
-
-void removeChild(SymbolLibrary& art, const std::string& symbol, const std::string& name) {
-  auto& children = art.symbols.at(symbol).children;
-  std::erase_if(children, [&](const Placement& p) { return p.name == name; });
-}
-
-void removeLabel(SymbolLibrary& art, const std::string& symbol, const std::string& name) {
-  auto& labels = art.symbols.at(symbol).labels;
-  std::erase_if(labels, [&](const FrameLabel& l) { return l.name == name; });
 }
 
 // Each piece of art that a script relies on, taken away, is reported by name.
