@@ -1,6 +1,6 @@
 """Level 2's root clip: the shared level template with this level's rooms, panel content, drag
 image and inspection window, and the observatory's name on the play page."""
-from l1draw import text
+from l1root import play_page_name
 
 
 def symbols():
@@ -11,7 +11,5 @@ def symbols():
             "replace": {"Clip1": "L2.Room1", "Clip2": "L2.Room2", "Clip3": "L2.Room3",
                         "Clip4": "L2.Room4", "PAN_MC": "L2.Panel", "called": "L2.DragImage",
                         "IN_WIN_PAN": "L2.Window"},
-            "children": [{"draw": [text("The hilltop observatory", 0, 126, 800, 28, 20,
-                                        "#9fc3ff", bold=True)],
-                          "frames": ["PLAYPAGE", "PLAYPAGE"], "before": "LOADBTN"}]},
+            "children": [play_page_name("The hilltop observatory")]},
     }
