@@ -1,6 +1,7 @@
 #include "puzzles/ordered_press.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
@@ -21,6 +22,7 @@ class OrderedPress : public std::enable_shared_from_this<OrderedPress> {
   void onPress(Clip& key);
   bool respond(const ClipPtr& key);
   void count(const Clip& key);
+  void showTyped(const Clip& key) const;
   void open(Clip& inner);
   ClipPtr key(const Clip& inner, int k) const {
     return puzzlePiece(inner, "c", k, data_.names.keyPress);
@@ -37,6 +39,7 @@ class OrderedPress : public std::enable_shared_from_this<OrderedPress> {
 void OrderedPress::setUpKeys(Clip& inner) {
   presses_ = 0;
   rightPresses_ = 0;
+  for (int i = 1; const ClipPtr slot = typedSlot(inner, i); ++i) slot->gotoAndStop(1);
   for (int k = data_.firstKey; k <= data_.lastKey; ++k) {
     const ClipPtr c = key(inner, k);
     if (!c) continue;
@@ -52,6 +55,7 @@ void OrderedPress::setUpKeys(Clip& inner) {
 void OrderedPress::onPress(Clip& pressed) {
   if (!respond(pressed.shared_from_this())) return;
   count(pressed);
+  showTyped(pressed);
   if (rightPresses_ != data_.presses() || presses_ != data_.presses()) return;
   if (const ClipPtr inner = inner_.lock()) open(*inner);
 }
@@ -108,6 +112,13 @@ void OrderedPress::count(const Clip& pressed) {
     ++rightPresses_;
 }
 
+void OrderedPress::showTyped(const Clip& pressed) const {
+  const ClipPtr inner = inner_.lock();
+  if (!inner) return;
+  if (const ClipPtr slot = typedSlot(*inner, presses_))
+    slot->gotoAndStop(pressed.num - data_.firstKey + 2);
+}
+
 void OrderedPress::open(Clip& inner) {
   for (int k = data_.firstKey; k <= data_.lastKey; ++k)
     if (const ClipPtr c = key(inner, k)) offTap(*c, host_.owner(), data_.names.keyPress);
@@ -125,6 +136,10 @@ void OrderedPress::onSuccessLabel() {
 }
 
 }  // namespace
+
+ClipPtr typedSlot(const Clip& face, int press) {
+  return face.child("typed" + std::to_string(press));
+}
 
 void attachOrderedPress(PuzzleHost& host, const ClipPtr& inner,
                         const OrderedPressInstance& instance, InnerClipScripts levelScripts) {

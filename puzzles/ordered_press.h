@@ -3,6 +3,12 @@
 // short response under the input lock; nothing tells the player whether it was right. The puzzle
 // opens on press L when presses 1 to L since the keys were set up were exactly the sequence, each
 // made while the gate flag was set; any other entry stays dead until the keys are set up again.
+//
+// Where the face's art has a small display, its slots "typed1", "typed2", ... beside the keys
+// show the keys pressed so far, filled from the left: slot i shows the key of press i (frame 1
+// blank, frame 2 the first key, frame 3 the next, ...), and the set-up blanks them all. The
+// display shows what was pressed, never whether it was right; presses past its last slot leave
+// it as it is.
 #include <span>
 #include <string_view>
 
@@ -56,6 +62,9 @@ struct OrderedPressInstance {
 };
 
 inline constexpr Millis kPressSuccessMs = 300;
+
+// The display slot of press `press` (from 1) on the face, if the art has one.
+ClipPtr typedSlot(const Clip& face, int press);
 
 // Attaches the inner clip's scripts for the face that holds the keys, the success label and,
 // when the mechanic writes it, the open state; `levelScripts` add or replace labels.

@@ -603,6 +603,16 @@ def front_leaf(w, h, s=1.0):
     return out
 
 
+def typed_slot(marks, colour):
+    """One place of a keypad's display: frame 1 blank, frame k + 1 the mark of the k-th key, as
+    the ordered press shows it (typed1, typed2, ... filled from the left)."""
+    frames = [D([rect(-15, -15, 30, 30, "#2a2116", r=4)], frame=1)]
+    for k, mark in enumerate(marks):
+        frames.append(D([rect(-15, -15, 30, 30, "#2a2116", r=4),
+                         text(mark, -15, -14, 30, 28, 22, colour, bold=True)], frame=k + 2))
+    return {"frames": len(marks) + 1, "children": frames}
+
+
 def hs9():
     syms = {}
     x, y, w, h = 302, 122, 96, 208
@@ -650,8 +660,12 @@ def hs9():
     face = [rect(0, 0, 800, 480, "#1b2a30", op=0.7),
             rect(190, 40, 320, 370, BRASS, r=24, stroke=BRASS_LO, sw=4),
             rect(200, 50, 300, 350, "none", r=18, stroke=BRASS_HI, sw=2, op=0.7),
-            rect(300, 60, 100, 30, "#1b1308", r=6)]
-    ch += on(tl.span("a2"), D(face), D([circ(350, 75, 9, "#e0483a")]))
+            rect(236, 56, 228, 40, "#1b1308", r=6)]
+    ch += on(tl.span("a2"), D(face), D([circ(442, 76, 9, "#e0483a")]))
+    # the display: the digits pressed so far, filled from the left
+    syms["L1.m9.Typed"] = typed_slot([str(d) for d in range(10)], "#ffb347")
+    for i in range(4):
+        ch += on(tl.span("a2"), S("L1.m9.Typed", name="typed%d" % (i + 1), x=262 + i * 40, y=76))
     pos = {1: (0, 0), 2: (1, 0), 3: (2, 0), 4: (0, 1), 5: (1, 1), 6: (2, 1), 7: (0, 2), 8: (1, 2),
            9: (2, 2), 0: (1, 3)}
     for d, (c, r_) in pos.items():
