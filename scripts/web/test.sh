@@ -38,6 +38,10 @@ if [ -z "$browser" ]; then
   exit 0
 fi
 command -v node >/dev/null || { echo "[web-test] error: node is missing" >&2; exit 1; }
+command -v npm >/dev/null || {
+  echo "[web-test] error: npm is missing (bash scripts/deps.sh installs it as root, or: sudo apt-get install -y npm)" >&2
+  exit 1
+}
 
 if [ "$build" = yes ]; then
   bash scripts/web/build.sh "$what" --out "${VANTOR_WEB_OUT:-out/web}"
