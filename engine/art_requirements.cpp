@@ -11,6 +11,14 @@ std::string at(const std::string& path, const std::string& label) {
   return path + "@" + label;
 }
 
+// The views of a level where the level bar, the panel and the down arrow are live.
+std::vector<std::string> everyCloseUp(const std::string& root) {
+  return {art::tapView("close-up", root + "*")};
+}
+std::vector<std::string> everyRoomAndCloseUp(const std::string& root) {
+  return {art::tapView("room", root + "*"), art::tapView("close-up", root + "*")};
+}
+
 }  // namespace
 
 art::Requirements levelArtRequirements(const LevelData& data) {
@@ -23,8 +31,16 @@ art::Requirements levelArtRequirements(const LevelData& data) {
   // The play page, and the arrows that stand from the play page on.
   for (const char* name : {"LOADBTN", "Play_level", "rateBtn"}) req.child(root, name, {"PLAYPAGE"});
   req.frames(at(root, "PLAYPAGE") + "/LOADBTN", 2);
+  for (const char* name : {"LOADBTN", "Play_level", "rateBtn"})
+    req.tapTarget(at(root, "PLAYPAGE") + "/" + name, {art::tapView("page", root, "PLAYPAGE")});
   for (const char* arrow : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"})
     req.child(root, arrow, {"PLAYPAGE", "a1", "a2", "a3", "a4"});
+  // The room arrows stand in the rooms, the down arrow over close-ups and sub-views.
+  for (int r = 1; r <= 4; ++r)
+    for (const char* arrow : {"RightBtn", "LeftBtn", "UpBtn"})
+      req.tapTarget(at(root, labelOf(r)) + "/" + arrow,
+                    {art::tapView("room", at(root, labelOf(r)))});
+  req.tapTarget(at(root, "a1") + "/DownBtn", everyCloseUp(root));
 
   // What every room frame holds besides its room.
   for (const char* name : {"HOME_BTN", "HINT_BTN", "HomeMc", "watch_vid", "popUp", "IN_WIN_PAN",
@@ -34,6 +50,16 @@ art::Requirements levelArtRequirements(const LevelData& data) {
   req.child(room1 + "/HomeMc", "hmeYesBtn").child(room1 + "/HomeMc", "hmeNoBtn");
   req.child(room1 + "/watch_vid", "vid_Btn").child(room1 + "/watch_vid", "vidNo_Btn");
   req.child(room1 + "/popUp", "okBtn");
+  req.tapTarget(room1 + "/HOME_BTN", everyRoomAndCloseUp(root))
+      .tapTarget(room1 + "/HINT_BTN", everyRoomAndCloseUp(root));
+  for (const auto& [popup, buttons] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"HomeMc", {"hmeYesBtn", "hmeNoBtn"}},
+           {"watch_vid", {"vid_Btn", "vidNo_Btn"}},
+           {"popUp", {"okBtn"}}})
+    for (const std::string& button : buttons)
+      req.tapTarget(room1 + "/" + popup + "/" + button, {art::tapView("popup", root, popup)});
+  // The window's close button stands with every window.
+  req.tapTarget(room1 + "/CloseBtn", {art::tapView("window", root + "*")});
 
   // The panel: items, slot markers, scroll arrows; the drag image with a frame per item.
   const std::string panel = room1 + "/PAN_MC";
@@ -41,6 +67,10 @@ art::Requirements levelArtRequirements(const LevelData& data) {
   for (int k = 1; k <= data.itemCount; ++k) req.child(panel + "/CONT_MC", numbered("md", k));
   for (int s = 0; s < data.itemCount; ++s) req.child(panel + "/CONT_MC", numbered("nn", s));
   req.framesAtLeast(room1 + "/called", data.itemCount);
+  req.tapTarget(panel + "/Up_Arr", everyRoomAndCloseUp(root))
+      .tapTarget(panel + "/Down_Arr", everyRoomAndCloseUp(root));
+  for (int k = 1; k <= data.itemCount; ++k)
+    req.tapTarget(panel + "/CONT_MC/" + numbered("md", k), everyRoomAndCloseUp(root), true);
 
   // The inspection window: a frame per window, then "empty".
   const std::string window = room1 + "/IN_WIN_PAN";
@@ -64,9 +94,14 @@ art::Requirements levelArtRequirements(const LevelData& data) {
       req.labelAt(hotspot, "a1", 1).labelAt(hotspot, "a2", 2);
       req.child(hotspot, numbered("m", n, "_1"), {"a2"});
       req.labels(at(hotspot, "a2") + "/" + numbered("m", n, "_1"), {"a1"});
+      req.tapTarget(at(hotspot, "a1"), {art::tapView("room", at(root, labelOf(r)))});
     }
     for (const std::string& name : layout.inRoomClips) req.child(room, name);
-    for (int k : layout.looseItems) req.child(room, numbered("obj", k, "_0"));
+    for (int k : layout.looseItems) {
+      req.child(room, numbered("obj", k, "_0"));
+      req.tapTarget(room + "/" + numbered("obj", k, "_0"),
+                    {art::tapView("room", at(root, labelOf(r)))});
+    }
   }
 
   // Drop areas of the item uses, where their labels apply.
@@ -105,6 +140,8 @@ art::Requirements levelArtRequirements(const LevelData& data) {
   // The final page.
   for (const char* name : {"total_txt", "again_btn", "rateBtn", "NextLevel"})
     req.child(root, name, {"FinalPage"});
+  for (const char* name : {"again_btn", "rateBtn", "NextLevel"})
+    req.tapTarget(at(root, "FinalPage") + "/" + name, {art::tapView("page", root, "FinalPage")});
   req.sound("Button");
   return req;
 }

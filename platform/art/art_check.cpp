@@ -1,6 +1,7 @@
 #include "platform/art/art_check.h"
 
 #include "platform/art/art_loader.h"
+#include "platform/art/tap_targets.h"
 
 namespace vantor::art {
 
@@ -25,6 +26,17 @@ int runArtCheck(const std::filesystem::path& artDir, const Requirements& require
   }
   out << ", all met\n";
   return 0;
+}
+
+int runTapTargetCheck(const std::filesystem::path& artDir, const Requirements& requirements,
+                      std::ostream& out) {
+  const LoadResult loaded = loadArt(artDir);
+  for (const auto& e : loaded.errors) out << "error: " << e << '\n';
+  if (!loaded.library) {
+    out << artDir.generic_string() << ": the art is refused, no tap target measured\n";
+    return 1;
+  }
+  return printTapTargetReport(checkTapTargets(*loaded.library, requirements), out);
 }
 
 }  // namespace vantor::art

@@ -13,4 +13,10 @@ namespace vantor::art {
 int runArtCheck(const std::filesystem::path& artDir, const Requirements& requirements,
                 std::ostream& out);
 
+// The tap-target check of the art against the targets the requirements name: each target under
+// 56 x 56 stage units with its size, each overlap, and the count as the last line. 0 when none
+// is under the bar or overlapping, 1 otherwise (also when the art does not load).
+int runTapTargetCheck(const std::filesystem::path& artDir, const Requirements& requirements,
+                      std::ostream& out);
+
 }  // namespace vantor::art

@@ -39,12 +39,7 @@ std::string frameWords(const ClipSymbol& s, int frame) {
   return "frame " + std::to_string(frame);
 }
 
-// The clip a path names, or the fault that stops the way there.
-struct Resolved {
-  const ClipSymbol* symbol = nullptr;
-  std::string fault;
-  std::optional<int> selected;  // the frame a selector on the last segment chose
-};
+using Resolved = ResolvedClip;
 
 class PathWalker {
  public:
@@ -61,6 +56,7 @@ class PathWalker {
       rest.remove_prefix(slash + 1);
     }
     const ClipSymbol* at = nullptr;
+    Transform toRoot;
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::string_view segment = segments[i];
       const auto atSign = segment.find('@');
@@ -74,7 +70,7 @@ class PathWalker {
       if (i + 1 == segments.size() && selector.empty()) break;
       const auto frame = select(*at, selector);
       if (!frame) return broken(faultIn(*at, selectorFault(*at, selector)));
-      if (i + 1 == segments.size()) return {at, {}, frame};
+      if (i + 1 == segments.size()) return {at, {}, frame, toRoot};
       const std::string_view next = segments[i + 1].substr(0, segments[i + 1].find('@'));
       const Placement* p = childOn(*at, next, *frame);
       if (!p)
@@ -85,11 +81,14 @@ class PathWalker {
         return broken(
             faultIn(*at, "child " + inQuotes(next) + " shows no symbol " + inQuotes(p->symbol)));
       at = inner;
+      toRoot = toRoot.then(placementOn(*p, *frame));
     }
-    return {at, {}, std::nullopt};
+    return {at, {}, std::nullopt, toRoot};
   }
 
-  static Resolved broken(std::string fault) { return {nullptr, std::move(fault), std::nullopt}; }
+  static Resolved broken(std::string fault) {
+    return {nullptr, std::move(fault), std::nullopt, {}};
+  }
 
   // The frame a "@label" or "@frame-number" selects; frame 1 when none is given.
   static std::optional<int> select(const ClipSymbol& s, std::string_view selector) {
@@ -132,6 +131,39 @@ std::string frameList(const std::vector<int>& frames) {
 
 }  // namespace
 
+// A placement's position and scale on a frame of its parent: its own values, then the keys up to
+// that frame (the last one setting each property; a tween between two keys is taken at its end
+// points, which is where the labels the game stops on stand).
+namespace {
+
+ChildState stateOn(const Placement& p, int frame) {
+  ChildState s = p.base;
+  std::vector<const Keyframe*> keys;
+  for (const Keyframe& k : p.keys)
+    if (k.frame <= frame) keys.push_back(&k);
+  std::sort(keys.begin(), keys.end(),
+            [](const Keyframe* a, const Keyframe* b) { return a->frame < b->frame; });
+  for (const Keyframe* k : keys) {
+    if (k->x) s.x = *k->x;
+    if (k->y) s.y = *k->y;
+    if (k->scaleX) s.scaleX = *k->scaleX;
+    if (k->scaleY) s.scaleY = *k->scaleY;
+    if (k->visible) s.visible = *k->visible;
+  }
+  return s;
+}
+
+}  // namespace
+
+Transform placementOn(const Placement& p, int frame) {
+  const ChildState s = stateOn(p, frame);
+  return {s.x, s.y, s.scaleX, s.scaleY};
+}
+
+bool placementShownOn(const Placement& p, int frame) {
+  return stateOn(p, frame).visible;
+}
+
 Requirements& Requirements::labels(std::string path, std::vector<std::string> names) {
   items_.push_back({Item::Kind::Labels, std::move(path), std::move(names), 0});
   return *this;
@@ -169,13 +201,28 @@ Requirements& Requirements::sound(std::string name) {
   return *this;
 }
 
+Requirements& Requirements::tapTarget(std::string path, std::vector<std::string> views,
+                                      bool placedByCode) {
+  tapTargets_.push_back({std::move(path), std::move(views), placedByCode});
+  return *this;
+}
+
 Requirements& Requirements::add(const Requirements& other) {
   items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+  tapTargets_.insert(tapTargets_.end(), other.tapTargets_.begin(), other.tapTargets_.end());
   return *this;
+}
+
+ResolvedClip resolveClipPath(const SymbolLibrary& library, const std::string& path) {
+  return PathWalker(library, path).walk();
 }
 
 std::vector<std::string> Requirements::check(const SymbolLibrary& library) const {
   std::vector<std::string> faults;
+  for (const TapTarget& t : tapTargets_) {
+    const Resolved r = PathWalker(library, t.path).walk();
+    if (!r.symbol) faults.push_back(r.fault + " (a tap target)");
+  }
   for (const Item& item : items_) {
     if (item.kind == Item::Kind::Sound) {
       if (!library.sounds.contains(item.names.front()))

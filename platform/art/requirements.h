@@ -10,9 +10,11 @@
 //   "Main"                               the symbol Main
 //   "Main@a1/mainloadmc"                 the child mainloadmc on Main's frame labelled a1
 //   "Main@a5/StartGameMc@a1/MainGameMc1" and so on
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/display/geometry.h"
 #include "platform/display/symbol.h"
 
 namespace vantor::art {
@@ -33,12 +35,26 @@ class Requirements {
   Requirements& framesAtLeast(std::string path, int atLeast);
   // A sound of this name exists.
   Requirements& sound(std::string name);
+  // The code taps the clip the path names (standing on the frame its last segment selects). It
+  // must exist, and the tap-target check measures it: at least 56 x 56 stage units, and clear
+  // of every other target that shares one of its views (the views in which it is live: "room 2",
+  // "close-up 14 a1"; a view ending in "*" is live with every view of that prefix). A target the
+  // code moves itself (a panel item) is `placedByCode`: its size is checked, not its place.
+  struct TapTarget {
+    std::string path;
+    std::vector<std::string> views;
+    bool placedByCode = false;
+  };
+  Requirements& tapTarget(std::string path, std::vector<std::string> views,
+                          bool placedByCode = false);
+  const std::vector<TapTarget>& tapTargets() const { return tapTargets_; }
+
   // Appends another set (a layer's requirements are often built from smaller ones).
   Requirements& add(const Requirements& other);
 
   // Every fault, each naming the art file, the symbol and what is missing; empty when all hold.
   std::vector<std::string> check(const SymbolLibrary& library) const;
-  std::size_t count() const { return items_.size(); }
+  std::size_t count() const { return items_.size() + tapTargets_.size(); }
 
  private:
   struct Item {
@@ -49,6 +65,28 @@ class Requirements {
     int number = 0;
   };
   std::vector<Item> items_;
+  std::vector<TapTarget> tapTargets_;
 };
+
+// The clip a path names: its symbol, the frame the last segment selects (when it selects one),
+// its placement's transform to the path's first symbol, or the fault that stops the way there.
+struct ResolvedClip {
+  const ClipSymbol* symbol = nullptr;
+  std::string fault;
+  std::optional<int> selected;
+  Transform toRoot;
+};
+ResolvedClip resolveClipPath(const SymbolLibrary& library, const std::string& path);
+
+// The view that a clip on one of its frames makes, for tap targets: "close-up PATH@a1". The
+// view "close-up ROOT*" is then every close-up of the level whose root symbol is ROOT.
+inline std::string tapView(const std::string& kind, const std::string& clip,
+                           const std::string& label = {}) {
+  return kind + " " + clip + (label.empty() ? "" : "@" + label);
+}
+
+// A placement's position and scale, and whether it is shown, on a frame of its parent.
+Transform placementOn(const Placement& p, int frame);
+bool placementShownOn(const Placement& p, int frame);
 
 }  // namespace vantor::art

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: vantor-artcheck [--art DIR] [--requirements]\n"
+    "usage: vantor-artcheck [--art DIR] [--requirements | --tap-targets]\n"
     "\n"
     "Loads the art set (DIR/stage.json and the files it lists, default DIR: art) and prints\n"
     "every fault: bad JSON, unknown or duplicate symbols, labels and frame ranges outside the\n"
@@ -18,6 +18,9 @@ constexpr std::string_view kUsage =
     "\n"
     "  --art DIR        the art folder to check\n"
     "  --requirements   also check the labels, children and frames the game requires\n"
+    "  --tap-targets    measure every clip the game taps instead: each one under 56 x 56\n"
+    "                   stage units is named with its size, each two live together that\n"
+    "                   overlap are named; the last line counts them\n"
     "  --help           this text\n"
     "\n"
     "Exits with 0 when the art has no fault, 1 when it has, 2 on a bad command line.\n";
@@ -27,6 +30,7 @@ constexpr std::string_view kUsage =
 int main(int argc, char** argv) {
   std::filesystem::path artDir = "art";
   bool withRequirements = false;
+  bool tapTargets = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -35,6 +39,8 @@ int main(int argc, char** argv) {
     }
     if (arg == "--requirements") {
       withRequirements = true;
+    } else if (arg == "--tap-targets") {
+      tapTargets = true;
     } else if (arg == "--art" && i + 1 < argc) {
       artDir = argv[++i];
     } else {
@@ -42,6 +48,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (tapTargets)
+    return vantor::art::runTapTargetCheck(artDir, vantor::gameArtRequirements(), std::cout);
   vantor::art::Requirements requirements;
   if (withRequirements) {
     requirements = vantor::gameArtRequirements();
