@@ -194,6 +194,10 @@ class Level : public LevelObject, public PuzzleHost {
   void INTERNETCHECKFUN();
   void okBtnFun();
   void isConnectionOn();
+  // The walk over the network interfaces that sets hasWifi; true when a connection is found.
+  bool findConnection();
+  // What a test that finds a connection does: the popup goes and paused play resumes.
+  void connectionFound();
   void onNetwork_ChangeHandler();
 
   // ---- PuzzleHost, and the calls hotspot scripts use

@@ -90,7 +90,7 @@ void Level::okBtnFun() {
   services().system.exit();
 }
 
-void Level::isConnectionOn() {
+bool Level::findConnection() {
   Network& network = services().network;
   const auto interfaces =
       network.supported() ? network.interfaces() : std::vector<NetworkInterfaceInfo>{};
@@ -98,19 +98,33 @@ void Level::isConnectionOn() {
     hasWifi = info.active;
     if (info.active) break;
   }
-  if (hasWifi) {
-    setVisible(rootChild("popUp"), false);
-    if (main_.gameInterPause) {
-      main_.gameInterPause = false;
-      main_.destroyAd();
-      main_.banner_new();
-    }
-    if (main_.GAME_STARTED) main_.soundFun_new();
+  return hasWifi;
+}
+
+void Level::connectionFound() {
+  setVisible(rootChild("popUp"), false);
+  if (main_.gameInterPause) {
+    main_.gameInterPause = false;
+    main_.destroyAd();
+    main_.banner_new();
+  }
+  if (main_.GAME_STARTED) main_.soundFun_new();
+}
+
+void Level::isConnectionOn() {
+  if (findConnection()) {
+    connectionFound();
     return;
   }
   if (!GAME_LEVEL || GAME_LEVEL->currentFrame() < 2) return;
   main_.gameInterPause = true;
   scheduler().delay(owner_, kConnectionPopupDelay, [this] {
+    // A drop shorter than the delay shows nothing: the connection is looked at again now, and
+    // if it is back, play goes on as it did before the drop.
+    if (findConnection()) {
+      connectionFound();
+      return;
+    }
     services().sound.stopAll();
     // Looked up when the delay ends: the popup of the frame the level stands on now, if any.
     if (GAME_LEVEL && GAME_LEVEL->onStage()) setVisible(rootChild("popUp"), true);

@@ -63,6 +63,48 @@ TEST_F(LevelBarTest, LosingTheNetworkPausesAtOnceAndShowsThePopupASecondLater) {
   EXPECT_EQ(g.level().Score, 7);
 }
 
+TEST_F(LevelBarTest, ADropShorterThanTheDelayShowsNoPopupAndPlayGoesOn) {
+  g.t.network.setOnline(false);
+  g.t.network.fireChange();
+  g.advance(100);
+  g.t.network.setOnline(true);
+  g.t.network.fireChange();
+  const int stops = g.t.sound.stopAllCalls;
+  g.advance(5000);
+  EXPECT_FALSE(g.part("popUp")->visible());
+  EXPECT_FALSE(g.main->gameInterPause);
+  EXPECT_EQ(g.t.sound.stopAllCalls, stops) << "the sounds play on";
+  EXPECT_EQ(g.level().Score, 35);
+}
+
+TEST_F(LevelBarTest, AConnectionBackWithoutAChangeReportIsFoundWhenTheDelayEnds) {
+  g.t.network.setOnline(false);
+  g.t.network.fireChange();
+  g.advance(500);
+  // The platform reports no change: the delayed step looks at the connection itself.
+  g.t.network.setOnline(true);
+  g.advance(500);
+  EXPECT_FALSE(g.part("popUp")->visible());
+  EXPECT_FALSE(g.main->gameInterPause);
+  g.advance(1000);
+  EXPECT_EQ(g.level().Score, 7);
+}
+
+TEST_F(LevelBarTest, ADropThatOutlastsTheDelayStillShowsThePopup) {
+  // Off, on, and off again inside the second: the first delay finds the connection off.
+  g.t.network.setOnline(false);
+  g.t.network.fireChange();
+  g.advance(300);
+  g.t.network.setOnline(true);
+  g.t.network.fireChange();
+  g.advance(300);
+  g.t.network.setOnline(false);
+  g.t.network.fireChange();
+  g.advance(400);
+  EXPECT_TRUE(g.part("popUp")->visible());
+  EXPECT_TRUE(g.main->gameInterPause);
+}
+
 TEST_F(LevelBarTest, TheConnectionPopupsButtonSavesAndQuits) {
   g.t.network.setOnline(false);
   g.t.network.fireChange();
