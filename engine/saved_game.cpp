@@ -1,5 +1,6 @@
 #include "engine/saved_game.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -14,6 +15,15 @@ StoreList numberedList(const std::vector<int>& values) {
   StoreList list{StoreValue("")};
   for (int v : values) list.emplace_back(v);
   return list;
+}
+
+// A whole number of any size as text, written out in full up to 10^15 and in the exponent form
+// beyond: a stored value may be far outside what an integer type holds.
+std::string wholeNumberText(double d) {
+  char text[32];
+  const auto format = std::fabs(d) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+  const auto end = std::to_chars(text, text + sizeof text, d, format).ptr;
+  return std::string(text, end);
 }
 
 // Reads typed values out of stored ones, keeping the first fault with where it was found.
@@ -36,8 +46,8 @@ class Reader {
       return std::nullopt;
     }
     if (d < low || d > high) {
-      fail(where, std::to_string(static_cast<long long>(d)) + " is out of range " +
-                      std::to_string(low) + " to " + std::to_string(high));
+      fail(where, wholeNumberText(d) + " is out of range " + std::to_string(low) + " to " +
+                      std::to_string(high));
       return std::nullopt;
     }
     return static_cast<int>(d);

@@ -61,6 +61,31 @@ TEST(SavedGameForm, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(store->size(), savedGameKeys().size());
 }
 
+TEST(SavedGameForm, NumbersFarOutOfRangeAreNamedAsTheyStand) {
+  struct Case {
+    const char* key;
+    double value;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"Score", 1e308, "Score: 1e+308 is out of range 0 to 1000000000"},
+      {"Score", -1e300, "Score: -1e+300 is out of range 0 to 1000000000"},
+      {"Score", 9.3e18, "Score: 9.3e+18 is out of range 0 to 1000000000"},
+      {"Score", 1000000001, "Score: 1000000001 is out of range 0 to 1000000000"},
+      {"GME_TOPCOUNT", 999, "GME_TOPCOUNT: 999 is out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    LevelGame g;
+    auto store = g.t.stores.open("Vantor01");
+    writeSavedGame(freshGame(), *store);
+    store->set(c.key, c.value);
+    const ReadResult read = readSavedGame(*store, testLevelData());
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read).rfind(c.fault, 0), 0u) << std::get<std::string>(read);
+  }
+}
+
 TEST(SaveAndContinue, RestoresRoomZoomViewPanelAndFlagsWithTheWindowClosed) {
   LevelGame g;
   g.toPlayPage();
