@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char* kHelp =
-    R"(usage: vantor-play [--art DIR] [--out DIR] [--phone | --simulated-ads] SCRIPT...
+    R"(usage: vantor-play [--art DIR] [--out DIR] [--data-dir DIR] [--phone | --simulated-ads]
+                   SCRIPT...
 
 Plays the game from each SCRIPT on a virtual clock, with controllable services (network,
 lifecycle, keys, advert services), and writes the screenshots the scripts ask for into --out
@@ -20,6 +21,10 @@ run exit non-zero.
 
   --art DIR   the art folder (default: art)
   --out DIR   where screenshots go
+  --data-dir DIR
+              keep the saved games in DIR with the game's own file store, one JSON file a
+              store, as the game does in its data folder; they are there for the next run
+              (default: in memory, gone when the script ends)
   --phone     the system says it is Android, so the advert flow runs (scripts answer it with
               "ad ..." and "video ..." steps)
   --simulated-ads
@@ -67,6 +72,8 @@ int main(int argc, char** argv) {
       art = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       options.outDir = argv[++i];
+    } else if (a == "--data-dir" && i + 1 < argc) {
+      options.dataDir = argv[++i];
     } else if (a == "--phone") {
       options.phone = true;
     } else if (a == "--simulated-ads") {

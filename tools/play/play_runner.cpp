@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "platform/services/file_store.h"
 #include "platform/services/simulated_ads.h"
 #include "platform/services/testing/test_services.h"
 #include "tools/play/main_flags.h"
@@ -25,21 +26,37 @@ bool visibleOnStage(const Clip& c) {
 }
 
 // The game's services: the test doubles, with the simulated advert services in place of the
-// scripted ones when the run asks for them.
-Services servicesFor(TestServices& t, AdService& ads, VideoAdService& video) {
+// scripted ones when the run asks for them, and the file store in place of the memory one when
+// the run names a data folder.
+Services servicesFor(TestServices& t, StoreProvider* files, AdService* ads, VideoAdService* video) {
   const Services& s = t.services;
-  return Services{s.player,  s.stores, s.tweens, s.sound, s.browser,
-                  s.network, s.system, ads,      video,   s.settings};
+  return Services{s.player,
+                  files ? *files : s.stores,
+                  s.tweens,
+                  s.sound,
+                  s.browser,
+                  s.network,
+                  s.system,
+                  ads ? *ads : s.ads,
+                  video ? *video : s.video,
+                  s.settings};
+}
+
+std::unique_ptr<FileStoreProvider> fileStoresFor(const RunOptions& options) {
+  if (options.dataDir.empty()) return nullptr;
+  return std::make_unique<FileStoreProvider>(options.dataDir);
 }
 
 class Session {
  public:
   Session(const SymbolLibrary& library, const RunOptions& options, std::ostream& out)
       : t_(library),
+        fileStores_(fileStoresFor(options)),
         simulatedAds_(t_.player),
         simulatedVideo_(t_.player),
-        services_(options.simulatedAds ? servicesFor(t_, simulatedAds_, simulatedVideo_)
-                                       : t_.services),
+        services_(servicesFor(t_, fileStores_.get(),
+                              options.simulatedAds ? &simulatedAds_ : nullptr,
+                              options.simulatedAds ? &simulatedVideo_ : nullptr)),
         game_(services_),
         options_(options),
         out_(out) {
@@ -295,6 +312,7 @@ class Session {
   }
 
   TestServices t_;
+  std::unique_ptr<FileStoreProvider> fileStores_;  // with --data-dir
   SimulatedAdService simulatedAds_;
   SimulatedVideoAdService simulatedVideo_;
   Services services_;  // what the game uses

@@ -20,6 +20,8 @@ struct RunOptions {
   // The advert services are the desktop's simulated ones, which fill their requests by
   // themselves and draw on the stage; implies `phone`. "ad" and "video" steps then fail.
   bool simulatedAds = false;
+  // Where the game's file store keeps the saved games; empty: they stay in memory.
+  std::filesystem::path dataDir;
   ScreenshotWriter screenshot;
 };
 
