@@ -256,11 +256,15 @@ def keep(frames, *children):
 # ---------------------------------------------------------------- clue pictures
 
 
-def panorama():
-    """The valley panorama: the picture on the pine box's three panels (hotspot 1) and the view
-    through the telescope (hotspot 11). 450 x 180, three 150 x 180 thirds: on the left the rising
+def panorama(joined=True):
+    """The valley panorama: the view through the telescope (hotspot 11) and, cut in three, the
+    pine box's panels (hotspot 1). 450 x 180, three 150 x 180 thirds: on the left the rising
     sun over a low peak and a cable pylon, in the middle the tall peak with a gondola, on the
-    right this station and a pine. The cable runs unbroken across all three."""
+    right this station and a pine. In the telescope the cable runs unbroken across all three.
+    Not `joined`, as the box's panels show it: each third stands on its own, nothing runs on
+    across a join (no cable, no far ridge, the ground meets every edge at one height), so that
+    the panels' order is read from the telescope, the look that counts for the box, and not
+    from the panels themselves."""
     p = Picture(450, 180)
     p.rect(0, 0, 450, 180, "#26406e")
     p.rect(0, 48, 450, 40, "#35548a")
@@ -275,36 +279,56 @@ def panorama():
     # stars fading in the upper sky
     for sx, sy in ((24, 22), (120, 14), (190, 40), (262, 18), (330, 30), (410, 12), (436, 52)):
         p.add(star_pts(sx, sy, 4.5, 1.5, 4, 0), "#f4ecdc")
-    # far ridge behind everything
-    p.add([(0, 180), (0, 140), (40, 122), (96, 136), (140, 116), (190, 130), (250, 120),
-           (320, 132), (380, 112), (450, 126), (450, 180)], "#6b7fa8")
-    # the low peak, left third
-    p.add([(0, 180), (0, 130), (44, 96), (78, 114), (112, 92), (150, 128), (150, 180)], "#3e5682")
+    edge = 140  # where the ground meets each third's edges when the thirds stand alone
+    if joined:
+        # far ridge behind everything
+        p.add([(0, 180), (0, 140), (40, 122), (96, 136), (140, 116), (190, 130), (250, 120),
+               (320, 132), (380, 112), (450, 126), (450, 180)], "#6b7fa8")
+        # the low peak, left third
+        p.add([(0, 180), (0, 130), (44, 96), (78, 114), (112, 92), (150, 128), (150, 180)],
+              "#3e5682")
+    else:
+        p.add([(0, 180), (0, edge), (44, 96), (78, 114), (112, 92), (150, edge), (150, 180)],
+              "#3e5682")
     p.add([(44, 96), (58, 108), (36, 104)], SNOW)
     p.add([(112, 92), (126, 106), (100, 104)], SNOW)
     # the tall peak, middle third
-    p.add([(150, 180), (150, 128), (196, 62), (226, 24), (252, 58), (300, 110), (300, 180)],
-          "#2f4570")
+    if joined:
+        p.add([(150, 180), (150, 128), (196, 62), (226, 24), (252, 58), (300, 110), (300, 180)],
+              "#2f4570")
+    else:
+        p.add([(150, 180), (150, edge), (196, 62), (226, 24), (252, 58), (300, edge),
+               (300, 180)], "#2f4570")
     p.add([(226, 24), (252, 58), (238, 52), (228, 64), (214, 50), (202, 58)], SNOW)
     p.add([(226, 24), (228, 64), (214, 50)], SNOW_LO)
     # the station's ridge, right third
-    p.add([(300, 180), (300, 110), (350, 92), (420, 82), (450, 90), (450, 180)], "#3a5078")
-    p.add([(300, 110), (350, 92), (420, 82), (450, 90), (450, 98), (420, 91), (350, 100),
-           (300, 118)], SNOW)
-    # snowy foreground across the whole picture
+    if joined:
+        p.add([(300, 180), (300, 110), (350, 92), (420, 82), (450, 90), (450, 180)], "#3a5078")
+        p.add([(300, 110), (350, 92), (420, 82), (450, 90), (450, 98), (420, 91), (350, 100),
+               (300, 118)], SNOW)
+    else:
+        p.add([(300, 180), (300, edge), (350, 92), (420, 82), (450, edge), (450, 180)],
+              "#3a5078")
+        p.add([(330, 110), (350, 92), (420, 82), (436, 104), (420, 91), (350, 100)], SNOW)
+    # snowy foreground: waves across the whole picture, or flat at each join
     pts = [(0, 180)]
     for x in range(0, 451, 25):
-        pts.append((x, 160 + 6 * math.sin(x / 40.0)))
+        wave = 6 * math.sin(x / 40.0) if joined else 4 * math.sin(math.pi * (x % 150) / 150.0)
+        pts.append((x, 160 + wave))
     pts.append((450, 180))
     p.add(pts, SNOW)
-    # the cable from the valley (bottom left) up to the station (right)
-    p.bar(0, 150, 380, 66, 2.4, "#1b2436")
-    # a pylon in the left third
-    p.bar(96, 168, 104, 128, 4, "#1b2436")
-    p.bar(112, 168, 104, 128, 4, "#1b2436")
-    p.bar(92, 130, 116, 126, 3, "#1b2436")
-    # the gondola on the cable, middle third
     gx, gy = 226, 100
+    if joined:
+        # the cable from the valley (bottom left) up to the station (right)
+        p.bar(0, 150, 380, 66, 2.4, "#1b2436")
+        # a pylon in the left third
+        p.bar(96, 168, 104, 128, 4, "#1b2436")
+        p.bar(112, 168, 104, 128, 4, "#1b2436")
+        p.bar(92, 130, 116, 126, 3, "#1b2436")
+    else:
+        # the gondola's own stretch of cable, ending inside its third
+        p.bar(196, 106, 256, 94, 2.4, "#1b2436")
+    # the gondola on the cable, middle third
     p.bar(gx, gy, gx, gy + 10, 2, "#1b2436")
     p.add([(gx - 14, gy + 10), (gx + 14, gy + 10), (gx + 16, gy + 30), (gx - 16, gy + 30)], RED)
     p.rect(gx - 10, gy + 14, 8, 7, "#f6c676")

@@ -10,7 +10,7 @@ from level3_common import (BRASS, BRASS_HI, BRASS_LO, ICE, INK, PANEL_THIRD, PAP
                            swing, world)
 
 R = 1
-PANO = panorama()
+PANO = panorama(joined=False)  # the panels: each third on its own
 
 
 def bg(**k):

@@ -92,17 +92,27 @@ def chime_box(w, h, lid_open=False, lamp="#5a2a24", bells=True):
     out = [rect(0, 0, w, h, BRASS, r=w * 0.08, stroke=BRASS_LO, sw=max(1, w * 0.012)),
            rect(w * 0.05, h * 0.04, w * 0.9, h * 0.08, BRASS_HI, r=w * 0.03, op=0.6),
            circ(w * 0.5, h * 0.14, w * 0.04, lamp, stroke=BRASS_LO, sw=max(1, w * 0.008))]
+    # the bells hang behind a barred window in the box's top: the works, not its controls
+    out += [rect(w * 0.1, h * 0.2, w * 0.8, h * 0.3, "#2a1c0c", r=w * 0.03,
+                 stroke=BRASS_LO, sw=max(1, w * 0.01))]
     if bells:
-        out += bell_icon(w * 0.3, h * 0.34, h * 0.22, "#f6c676", BRASS_LO)
-        out += bell_icon(w * 0.7, h * 0.34, h * 0.3, "#f6c676", BRASS_LO)
+        out += bell_icon(w * 0.3, h * 0.35, h * 0.2, "#c9a04a", BRASS_LO)
+        out += bell_icon(w * 0.7, h * 0.35, h * 0.26, "#c9a04a", BRASS_LO)
+    for i in range(1, 8):
+        out.append(rect(w * 0.1 + i * w * 0.1 - w * 0.008, h * 0.2, w * 0.016, h * 0.3,
+                        BRASS_LO, op=0.9))
     if lid_open:
         out += [rect(w * 0.08, h * 0.56, w * 0.84, h * 0.38, "#5a3d14", r=w * 0.04),
                 poly([(w * 0.08, h * 0.56), (w * 0.92, h * 0.56), (w * 0.96, h * 0.5),
                       (w * 0.04, h * 0.5)], BRASS_HI, stroke=BRASS_LO, sw=max(1, w * 0.008))]
     else:
+        # the lid over the bell buttons says what is under it: a small and a big bell, and a
+        # finger pull to lift it by
         out += [rect(w * 0.08, h * 0.56, w * 0.84, h * 0.38, BRASS, r=w * 0.04,
                      stroke=BRASS_LO, sw=max(1, w * 0.01)),
                 rect(w * 0.42, h * 0.6, w * 0.16, h * 0.06, BRASS_LO, r=w * 0.02)]
+        out += bell_icon(w * 0.32, h * 0.79, h * 0.12, BRASS_HI, BRASS_LO)
+        out += bell_icon(w * 0.68, h * 0.78, h * 0.17, BRASS_HI, BRASS_LO)
     return out
 
 
@@ -160,13 +170,19 @@ def hs9():
 # ------------------------------------------------------------------ 10: the trail sign
 
 
-def trail_sign(w, h):
+def trail_sign(w, h, marks=True):
+    """The sign; without `marks` as the room shows it, deep in its dark niche: the title reads,
+    the three trail marks are only dim cards until it is looked at close up (the look that
+    counts for the ski-patrol locker)."""
     out = [rect(0, 0, w, h, PINE_HI, r=w * 0.04, stroke=PINE_DK, sw=max(1, w * 0.012)),
            rect(w * 0.04, h * 0.06, w * 0.92, h * 0.88, "none", r=w * 0.03, stroke=PINE_LO,
                 sw=max(1, w * 0.008)),
            text("TO THE VALLEY", 0, h * 0.1, w, h * 0.2, h * 0.14, PINE_DK, bold=True)]
     for i, kind in enumerate((1, 3, 4)):
         cx = w * (0.2 + i * 0.3)
+        if not marks:
+            out += [rect(cx - w * 0.13, h * 0.36, w * 0.26, h * 0.5, "#6d5a40", r=w * 0.02)]
+            continue
         out += [rect(cx - w * 0.13, h * 0.36, w * 0.26, h * 0.5, "#f4ecdc", r=w * 0.02)]
         out += trail_mark(kind, cx, h * 0.61, h * 0.15)
     return out
@@ -178,7 +194,8 @@ def hs10():
     niche = [rect(x - 6, y - 6, w + 12, h + 12, PINE_DK, r=4),
              rect(x, y, w, h, "#1e130a"), rect(x, y, w, 10, "#120b06"),
              rect(x, y + h - 12, w, 12, PINE_LO)]
-    syms["L3.m10"] = hotspot(10, [D(niche + move(trail_sign(w - 16, 64), x + 8, y + 40))])
+    syms["L3.m10"] = hotspot(10, [D(niche + move(trail_sign(w - 16, 64, marks=False), x + 8,
+                                                      y + 40))])
     ch = [D(bg()),
           D([rect(80, 40, 560, 400, "#1e130a", r=8, stroke=PINE_DK, sw=3),
              rect(80, 40, 560, 30, "#120b06"), rect(80, 410, 560, 30, PINE_LO),
