@@ -1,6 +1,7 @@
 """Level 3's items as symbols, the panel content (the panel items md1 to md18 and the slot
 markers nn0 to nn19) and the drag image."""
 from l1draw import S, rect
+from l1panel import inspect_marked
 from level3_common import item_id
 from level3_items import ITEMS
 
@@ -13,6 +14,9 @@ SLOT_Y0 = 74        # first slot centre; the last on a page sits at 74 + 4 * 63 
 SLOT_DY = 63        # items of the neighbouring pages stay off the stage
 PANEL_SCALE = 0.9   # items are drawn 60 x 60; in the panel they show at 54
 HOME = (400, 0)     # where panel items wait when not in the panel: far right of the stage
+
+# the items that open the inspection window when pressed in the panel (they cannot be dragged)
+WINDOW_ITEMS = (8, 9)
 
 
 def symbols():
@@ -30,6 +34,9 @@ def symbols():
                           y=SLOT_Y0 + row * SLOT_DY + page * PAGE, mouse=False))
     for k in range(1, TOTAL + 1):
         sym = item_id(k) if k in ITEMS else "L3.ItemEmpty"
+        if k in WINDOW_ITEMS:
+            out["L3.PanelItem%d" % k] = inspect_marked(sym)
+            sym = "L3.PanelItem%d" % k
         children.append(S(sym, name="md%d" % k, x=HOME[0], y=HOME[1], s=PANEL_SCALE))
     out["L3.PanelContent"] = {"children": children}
     drag = []
