@@ -192,15 +192,21 @@ def item14():  # light bulb
 
 
 def item15():  # folded handkerchief tied with red thread
-    out = [poly([(-24, -10), (0, -22), (24, -10), (0, 2)], "#f4f1ea", stroke="#b9c0cc", sw=1),
-           poly([(-24, -10), (0, 2), (0, 24), (-24, 12)], "#dfe3ea", stroke="#b9c0cc", sw=1),
-           poly([(0, 2), (24, -10), (24, 12), (0, 24)], "#eef0f4", stroke="#b9c0cc", sw=1)]
-    for t in (-14, -6):
-        out.append(line(t, -16 + (t + 24) * 0.5 - 4, t + 18, -4 + (t + 24) * 0.0, "#7f9cc9", 1.2))
-    out += [line(-24, 1, 0, 13, "#b8402f", 2.5), line(0, 13, 24, 1, "#b8402f", 2.5),
-            line(0, -10, 0, 24, "#b8402f", 2.5),
-            ell(-5, -12, 5, 3, "#b8402f"), ell(5, -12, 5, 3, "#b8402f"), circ(0, -12, 2, "#7a2a1f")]
-    return out
+    """A soft folded cloth, not a box: a square of white linen with a blue hem stripe, one
+    corner folded over, lying flat and a little crooked, a red thread tied round it in a bow."""
+    cloth = ("M-25,-14 Q-12,-19 0,-17 Q13,-20 25,-13 Q22,0 25,13 Q12,19 0,17 Q-13,20 -25,14 "
+             "Q-22,0 -25,-14 Z")
+    hem = ("M-20,-10 Q-10,-14 0,-12.5 Q10,-15 20,-9.5 Q18,0 20,9.5 Q10,14 0,12.5 Q-10,15 -20,10 "
+           "Q-18,0 -20,-10 Z")
+    return [path(cloth, "#f4f1ea", stroke="#b9c0cc", sw=1),
+            path(hem, "none", stroke="#7f9cc9", sw=1.6),
+            poly([(25, -13), (9, -18), (23, -1)], "#dfe3ea", stroke="#b9c0cc", sw=1),
+            line(14, -16, 23, -6, "#7f9cc9", 1.2),
+            path("M-24,2 Q-8,6 0,3 Q10,0 24,4", None, stroke="#b8402f", sw=2.2),
+            path("M-2,3 Q-10,-6 -3,-5 Z", "none", stroke="#b8402f", sw=2),
+            path("M2,3 Q10,-6 3,-5 Z", "none", stroke="#b8402f", sw=2),
+            line(-1, 4, -6, 12, "#b8402f", 1.8), line(1, 4, 6, 12, "#b8402f", 1.8),
+            circ(0, 3, 2, "#7a2a1f")]
 
 
 def item16():  # small key whose bow is a lighthouse

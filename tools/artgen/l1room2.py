@@ -22,10 +22,14 @@ def room():
     for i in range(5):
         for j in range(2):
             out.append(circ(246 + i * 19, 208 + j * 28, 1.5, "#2a2016"))
-    out += [poly(thick(250, 210, 250, 238, 3), "#8e9aab"), rect(246, 206, 8, 8, "#b8402f"),
-            poly(thick(272, 210, 272, 240, 2.5), "#8e9aab"), circ(272, 210, 5, "none",
-                                                                    stroke="#8e9aab", sw=2),
-            poly(thick(294, 212, 306, 236, 3), "#8e9aab"), rect(300, 232, 10, 8, "#5a3d24")]
+    # only the tools' painted outlines are left on it (where each tool hangs when it is put
+    # away): a picture on the board, nothing loose to take
+    ghost = "#8a765a"
+    out += [rect(246, 206, 8, 32, "none", r=2, stroke=ghost, sw=1.2),
+            circ(272, 211, 5, "none", stroke=ghost, sw=1.2),
+            rect(270, 216, 4, 24, "none", r=1, stroke=ghost, sw=1.2),
+            poly([(292, 212), (296, 210), (308, 234), (304, 236)], "none", stroke=ghost, sw=1.2),
+            rect(299, 231, 11, 8, "none", r=2, stroke=ghost, sw=1.2)]
     # the workbench
     out += [rect(226, 246, 300, 12, BENCH_HI, stroke=WOOD_LO, sw=1.5),
             rect(232, 258, 8, 80, WOOD_LO), rect(512, 258, 8, 80, WOOD_LO),

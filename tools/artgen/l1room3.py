@@ -149,28 +149,52 @@ def hs20():
 # ------------------------------------------------------------------ 21: sewing basket
 
 
+def pincushion(cx, cy, s):
+    """The lid's pincushion with its pins: what says "sewing basket" at a glance."""
+    out = []
+    for dx, h, head in ((-5, 9, "#f6c676"), (1, 11, "#4a9a5a"), (6, 8, "#3b74a8")):
+        out += [line(cx + dx * s, cy - 2 * s, cx + (dx + 1) * s, cy - (2 + h) * s, "#c9d0da",
+                     max(0.8, 0.7 * s)),
+                circ(cx + (dx + 1) * s, cy - (2 + h) * s, max(1, 1.4 * s), head)]
+    out += [ell(cx, cy, 9 * s, 5 * s, "#b8402f", stroke="#7a2a1f", sw=max(1, s)),
+            line(cx, cy - 5 * s, cx, cy + 5 * s, "#7a2a1f", max(0.8, 0.6 * s)),
+            line(cx - 9 * s, cy, cx + 9 * s, cy, "#7a2a1f", max(0.8, 0.6 * s))]
+    return out
+
+
 def basket(cx, cy, s, lid=True):
+    """The round wicker sewing basket: woven sides under a blue cloth band, a thread hanging out
+    from under the lid, and on the lid a pincushion full of pins."""
     out = [ell(cx, cy + 24 * s, 40 * s, 10 * s, "#05070b", op=0.35),
            path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s L%s,%s Z" % (
                cx - 38 * s, cy - 6 * s, cx - 32 * s, cy + 18 * s, cx - 20 * s, cy + 28 * s,
                cx + 20 * s, cy + 28 * s, cx + 32 * s, cy + 18 * s, cx + 38 * s, cy - 6 * s),
-               "#b58a4a", stroke="#7a5a2a", sw=max(1, 1.5 * s))]
-    for i in range(-3, 4):
-        out.append(line(cx + i * 10 * s, cy - 4 * s, cx + i * 8.5 * s, cy + 24 * s, "#8a6a3a",
-                        max(0.8, 1.2 * s)))
+               "#9a6a34", stroke="#5a3a1a", sw=max(1, 1.5 * s))]
+    # the weave: short slanted strokes in rows, alternating
     for j in range(3):
-        out.append(line(cx - 36 * s + j * 2 * s, cy + (2 + j * 8) * s, cx + 36 * s - j * 2 * s,
-                        cy + (2 + j * 8) * s, "#8a6a3a", max(0.8, 1.2 * s)))
-    out.append(ell(cx, cy - 6 * s, 38 * s, 9 * s, "#6b4a2a" if not lid else "#c9a060",
-                   stroke="#7a5a2a", sw=max(1, 1.5 * s)))
+        y = cy + (5 + j * 7.5) * s
+        half = 35 - j * 4
+        for i in range(-half, half, 7):
+            d = 1 if (i // 7 + j) % 2 == 0 else -1
+            out.append(line(cx + i * s, y - 2.5 * s, cx + (i + 3 * d) * s, y + 2.5 * s,
+                            "#6a4420", max(0.8, 1.1 * s)))
+    out.append(rect(cx - 37 * s, cy - 5 * s, 74 * s, 6 * s, "#3b74a8", stroke="#1d3b57",
+                    sw=max(0.8, 0.8 * s)))
+    for i in range(-34, 35, 8):
+        out.append(line(cx + i * s, cy - 5 * s, cx + i * s, cy + 1 * s, "#6a9ac9",
+                        max(0.6, 0.6 * s)))
+    out.append(path("M%s,%s Q%s,%s %s,%s" % (cx + 30 * s, cy, cx + 40 * s, cy + 10 * s,
+                                             cx + 36 * s, cy + 22 * s), None, stroke="#b8402f",
+                    sw=max(0.8, 0.9 * s)))
+    out.append(ell(cx, cy - 6 * s, 38 * s, 9 * s, "#4a3018" if not lid else "#b58a4a",
+                   stroke="#5a3a1a", sw=max(1, 1.5 * s)))
     if lid:
-        out.append(ell(cx, cy - 12 * s, 8 * s, 4 * s, "#b8402f", stroke="#7a2a1f", sw=max(1, s)))
+        out += pincushion(cx, cy - 10 * s, s)
     return out
 
 
 def basket_lid(s):
-    return [ell(0, 0, 38 * s, 9 * s, "#c9a060", stroke="#7a5a2a", sw=2),
-            ell(0, -6 * s, 8 * s, 4 * s, "#b8402f", stroke="#7a2a1f", sw=1.5)]
+    return [ell(0, 0, 38 * s, 9 * s, "#b58a4a", stroke="#5a3a1a", sw=2)] + pincushion(0, -4 * s, s)
 
 
 def hs21():
