@@ -1,10 +1,13 @@
 // vantor-play: plays the game from scripts on a virtual clock and writes screenshots.
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/art/art_loader.h"
+#include "tools/play/monkey.h"
 #include "tools/play/play_runner.h"
 #include "tools/play/screenshot.h"
 
@@ -13,6 +16,8 @@ namespace {
 constexpr const char* kHelp =
     R"(usage: vantor-play [--art DIR] [--out DIR] [--data-dir DIR] [--phone | --simulated-ads]
                    SCRIPT...
+       vantor-play --monkey [--runs R] [--events N] [--seed S] [--simulated-ads] [--art DIR]
+                   [--out DIR] [PLAYTHROUGH...]
 
 Plays the game from each SCRIPT on a virtual clock, with controllable services (network,
 lifecycle, keys, advert services), and writes the screenshots the scripts ask for into --out
@@ -34,6 +39,13 @@ run exit non-zero.
               tapping stage/simulatedInterstitial/closeBtn or stage/simulatedVideo/closeBtn
               (it shows once the video's countdown ends); "ad" and "video" steps fail
 
+  --monkey    plays R runs (default 200) of N random events (default 1000) instead of scripts;
+              run r plays seed S + r (default S = 1), as a desktop or (one run in three, or all
+              with --simulated-ads) as a phone with the simulated adverts, from the loading
+              screen or from a point along one of the PLAYTHROUGH scripts. Invariants are
+              checked after every event; each failing run prints its seed and writes a
+              shortened script into --out that replays it. Exits non-zero on a failure
+
 Script steps, one a line ('#' starts a comment):
   wait 500 | wait 2s                  advance the game clock
   tap PLACE | press PLACE | release PLACE | move PLACE
@@ -54,8 +66,45 @@ Script steps, one a line ('#' starts a comment):
   expect position PATH X Y            x and y in its parent (the exit dialog: 0 0 shown, 0 -800 not)
   expect gone PATH                    no such clip on the stage (a closed simulated advert)
   expect locked | expect unlocked | expect opened URL | expect exited | expect sound NAME
+  expect state DIGEST                 the digest of the live level's saved fields and the main
+                                      object's flags (a recorded play ends with it)
+  expect invariants                   no invariant of the monkey's has failed so far
+  expect resumes                      the level's store, as last saved, continued in a fresh
+                                      game gives back the game it holds
   log TEXT
 )";
+
+std::optional<std::string> readFile(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int runMonkey(const vantor::SymbolLibrary& library, const vantor::play::RunOptions& run,
+              vantor::play::MonkeyOptions options, const std::vector<std::string>& playthroughs) {
+  options.outDir = run.outDir;
+  options.phoneOnly = run.simulatedAds;
+  for (const auto& file : playthroughs) {
+    auto text = readFile(file);
+    if (!text) {
+      std::cerr << "vantor-play: cannot read " << file << "\n";
+      return 2;
+    }
+    auto parsed = vantor::play::parseScript(*text, file);
+    for (const auto& e : parsed.errors) std::cerr << e << "\n";
+    if (!parsed.errors.empty()) return 2;
+    options.starts.push_back({std::filesystem::path(file).filename().string(), parsed.steps});
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const int failures = vantor::play::runMonkey(library, options, std::cout);
+  const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+  std::cerr << "vantor-play: the monkey took " << wall << " ms\n";
+  return failures == 0 ? 0 : 1;
+}
 
 }  // namespace
 
@@ -63,6 +112,8 @@ int main(int argc, char** argv) {
   std::filesystem::path art = "art";
   vantor::play::RunOptions options;
   std::vector<std::string> scripts;
+  bool monkey = false;
+  vantor::play::MonkeyOptions monkeyOptions;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -79,6 +130,17 @@ int main(int argc, char** argv) {
     } else if (a == "--simulated-ads") {
       options.phone = true;
       options.simulatedAds = true;
+    } else if (a == "--monkey") {
+      monkey = true;
+    } else if ((a == "--runs" || a == "--events" || a == "--seed") && i + 1 < argc) {
+      const long long v = std::atoll(argv[++i]);
+      if (v < 0 || (v == 0 && a != "--seed")) {
+        std::cerr << "vantor-play: " << a << " needs a positive number\n";
+        return 2;
+      }
+      if (a == "--runs") monkeyOptions.runs = static_cast<int>(v);
+      if (a == "--events") monkeyOptions.events = static_cast<int>(v);
+      if (a == "--seed") monkeyOptions.seed = static_cast<std::uint64_t>(v);
     } else if (!a.empty() && a[0] == '-') {
       std::cerr << "vantor-play: unknown option " << a << " (see --help)\n";
       return 2;
@@ -86,7 +148,7 @@ int main(int argc, char** argv) {
       scripts.push_back(a);
     }
   }
-  if (scripts.empty()) {
+  if (scripts.empty() && !monkey) {
     std::cerr << "vantor-play: no script given (see --help)\n";
     return 2;
   }
@@ -100,6 +162,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(options.outDir, ec);
   options.screenshot = vantor::play::pngScreenshotWriter(art);
+
+  if (monkey) return runMonkey(*loaded.library, options, monkeyOptions, scripts);
 
   int failed = 0, steps = 0, checks = 0, shots = 0;
   const auto started = std::chrono::steady_clock::now();

@@ -6,9 +6,12 @@
 
 namespace vantor::play {
 
-std::optional<double> mainFlag(const MainClass& m, std::string_view name) {
-  using Field = std::variant<bool MainClass::*, int MainClass::*>;
-  static const std::map<std::string, Field, std::less<>> fields = {
+namespace {
+
+using Field = std::variant<bool MainClass::*, int MainClass::*>;
+
+const std::map<std::string, Field, std::less<>>& fields() {
+  static const std::map<std::string, Field, std::less<>> all = {
       {"LEVEL_NUM", &MainClass::LEVEL_NUM},
       {"GAME_ONCE", &MainClass::GAME_ONCE},
       {"GAME_STARTED", &MainClass::GAME_STARTED},
@@ -31,8 +34,20 @@ std::optional<double> mainFlag(const MainClass& m, std::string_view name) {
       {"OnAdComplete", &MainClass::OnAdComplete},
       {"addisposed", &MainClass::addisposed},
   };
-  auto it = fields.find(name);
-  if (it == fields.end()) return std::nullopt;
+  return all;
+}
+
+}  // namespace
+
+std::vector<std::string> mainFlagNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, field] : fields()) names.push_back(name);
+  return names;
+}
+
+std::optional<double> mainFlag(const MainClass& m, std::string_view name) {
+  auto it = fields().find(name);
+  if (it == fields().end()) return std::nullopt;
   return std::visit([&](auto member) -> double { return static_cast<double>(m.*member); },
                     it->second);
 }

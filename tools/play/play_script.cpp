@@ -67,7 +67,8 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
                                                           {"video", Step::Kind::Video},
                                                           {"screenshot", Step::Kind::Screenshot},
                                                           {"expect", Step::Kind::Expect},
-                                                          {"log", Step::Kind::Log}};
+                                                          {"log", Step::Kind::Log},
+                                                          {"restart", Step::Kind::Restart}};
   ParseResult result;
   std::istringstream in(text);
   std::string line;

@@ -20,6 +20,8 @@
 //   expect gone PATH         no such clip on the stage (a simulated advert once closed)
 //   expect locked / expect unlocked / expect opened URL / expect exited / expect sound NAME
 //   log TEXT
+//   restart             the game is closed (or killed) and started again over what its stores
+//                       last saved, on a fresh clock and services
 //
 // A clip path names clips by instance name from the main timeline ("StartGameMc/MainGameMc1"),
 // or from the live level's root clip when it starts with "level/" ("level/Clip1/m7"); "level" is
@@ -54,7 +56,8 @@ struct Step {
     Video,
     Screenshot,
     Expect,
-    Log
+    Log,
+    Restart
   };
   Kind kind = Kind::Log;
   int line = 0;

@@ -1,0 +1,108 @@
+#include "tools/play/level_state.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/services/memory_store.h"
+#include "tools/play/main_flags.h"
+
+namespace vantor::play {
+namespace {
+
+void writeValue(std::ostream& out, const StoreValue& v) {
+  if (v.isNumber()) {
+    out << v.number();
+  } else if (v.isBool()) {
+    out << (v.boolean() ? "true" : "false");
+  } else if (v.isText()) {
+    out << '"' << v.text() << '"';
+  } else {
+    out << '[';
+    bool first = true;
+    for (const StoreValue& e : v.list()) {
+      if (!first) out << ',';
+      first = false;
+      writeValue(out, e);
+    }
+    out << ']';
+  }
+}
+
+std::shared_ptr<Store> scratchStore(MemoryStoreProvider& provider) {
+  return provider.open("MonkeyScratch");
+}
+
+// 64-bit FNV-1a: stable across builds and machines, which is all a digest in a script needs.
+std::uint64_t fnv1a(const std::string& text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
+
+const Level* liveEngineLevel(MainClass& main) {
+  return dynamic_cast<const Level*>(main.liveLevel());
+}
+
+SavedGame savedGameOf(const Level& level) {
+  SavedGame game;
+  game.SameCount = level.SameCount;
+  game.SAME_HIT_ARR = level.SAME_HIT_ARR;
+  game.GME_TOPCOUNT = level.GME_TOPCOUNT;
+  game.GME_TOTAL = level.GME_TOTAL;
+  game.GME_FRAME = level.GME_FRAME;
+  game.GME_ID = level.GME_ID;
+  game.GME_BTNARR = level.GME_BTNARR;
+  game.GME_ARRAY = level.GME_ARRAY;
+  game.COMPLETE_ARR = level.COMPLETE_ARR;
+  game.OBJECTTAKE_ARR = level.OBJECTTAKE_ARR;
+  game.HIT_ID_ARR = level.HIT_ID_ARR;
+  game.ZOOM_COMPLETE_ARR = level.ZOOM_COMPLETE_ARR;
+  game.GME_STARTED = level.GME_STARTED;
+  game.GME_FINKEY = level.GME_FINKEY;
+  game.Score = level.Score;
+  game.TIMECNT = level.TIMECNT;
+  game.GameComplete = level.GameComplete;
+  return game;
+}
+
+std::optional<std::string> savedGameFault(const Level& level) {
+  MemoryStoreProvider provider;
+  auto store = scratchStore(provider);
+  writeSavedGame(savedGameOf(level), *store);
+  ReadResult read = readSavedGame(*store, level.data());
+  if (const std::string* fault = std::get_if<std::string>(&read)) return *fault;
+  return std::nullopt;
+}
+
+std::string savedGameText(const SavedGame& game) {
+  MemoryStoreProvider provider;
+  auto store = scratchStore(provider);
+  writeSavedGame(game, *store);
+  std::ostringstream out;
+  out.precision(17);
+  for (const std::string& key : savedGameKeys()) {
+    out << key << '=';
+    writeValue(out, store->get(key));
+    out << '\n';
+  }
+  return out.str();
+}
+
+std::string stateDigest(MainClass& main) {
+  std::ostringstream text;
+  text.precision(17);
+  for (const std::string& name : mainFlagNames())
+    text << name << '=' << *mainFlag(main, name) << '\n';
+  if (const Level* level = liveEngineLevel(main)) text << savedGameText(savedGameOf(*level));
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(text.str())));
+  return hex;
+}
+
+}  // namespace vantor::play
