@@ -10,15 +10,8 @@
 namespace vantor {
 namespace {
 
-LevelObject* levelOfNumber(MainClass& main, int levelNum) {
-  if (levelNum == 1) return main.Obj1.get();
-  if (levelNum == 2) return main.Obj2.get();
-  if (levelNum == 3) return main.Obj3.get();
-  return nullptr;
-}
-
 void showFinalPage(MainClass& main) {
-  if (LevelObject* level = levelOfNumber(main, main.LEVEL_NUM)) {
+  if (LevelObject* level = main.Obj(main.LEVEL_NUM)) {
     level->REMOVE_LIST();
     level->FINAL_PAGE_FUN();
   }

@@ -8,15 +8,16 @@ namespace {
 
 // The walkthrough page of the level being played, in the system browser; the game stays put.
 void openWalkthroughLink(MainClass& main) {
-  if (main.LEVEL_NUM < 1 || main.LEVEL_NUM > 3) return;
-  main.services().browser.open(main.WalkIdArr[static_cast<std::size_t>(main.LEVEL_NUM)]);
+  const auto levelNum = static_cast<std::size_t>(main.LEVEL_NUM);
+  if (!main.isLevelNumber(main.LEVEL_NUM) || levelNum >= main.WalkIdArr.size()) return;
+  main.services().browser.open(main.WalkIdArr[levelNum]);
 }
 
 }  // namespace
 
 void MainClass::VideoAdExample() {
   const auto& links = services_.settings.walkthroughUrls;
-  WalkIdArr = {"", links[1], links[2], links[3]};
+  WalkIdArr.assign(links.begin(), links.end());
 
   VideoAdService& video = services_.video;
   // The player's consent is required and has not been given: no personal data goes with it.

@@ -10,12 +10,16 @@
 
 namespace vantor {
 
-// Makes Level1, Level2 and Level3 (null for a level whose content is not in this build).
-LevelFactory gameLevels();
+// The level list: the levels the game offers, in the order of the level-select page. This is
+// the one place that names them.
+LevelList gameLevels();
+
+// What the shell and every level of `levels` require of the art.
+art::Requirements artRequirementsOf(const LevelList& levels);
 
 class Game {
  public:
-  explicit Game(Services& services, LevelFactory levels = gameLevels());
+  explicit Game(Services& services, LevelList levels = gameLevels());
   // Takes the main timeline off the stage and drops the live level while the services it uses
   // are still there.
   ~Game();

@@ -23,6 +23,7 @@
 #include "platform/display/clip.h"
 #include "platform/services/services.h"
 #include "puzzles/puzzle_host.h"
+#include "shell/level_list.h"
 #include "shell/level_object.h"
 
 namespace vantor {
@@ -221,8 +222,9 @@ class Level : public LevelObject, public PuzzleHost {
   void openWay(int frame, int arrow) { GME_BTNARR.set(frame, arrow, 1); }
 
  protected:
-  // `root` is the level root clip inside the level container; `main` the main object.
-  Level(LevelData data, ClipPtr root, MainClass& main);
+  // `place` is the level's row of the level list; `root` is the level root clip inside the
+  // level container; `main` the main object.
+  Level(LevelData data, const LevelPlace& place, ClipPtr root, MainClass& main);
 
   // ---- level content
   // The set-up routine of hotspot n (its Z_n_FUN): attaches the clip's label scripts.

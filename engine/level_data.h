@@ -93,7 +93,8 @@ struct ExitDoor {
 };
 
 struct LevelData {
-  int levelNumber = 1;       // 1 to 3: the main object's slot and walkthrough
+  // Its place in the level list, set by the level object from the list's row.
+  int levelNumber = 1;       // the main object's slot and walkthrough
   std::string storeName;     // "Vantor01"...
   std::string rootClipName;  // the level root clip's instance name, "MainGameMc1"...
   std::string rootSymbol;    // the level root clip's symbol in the art

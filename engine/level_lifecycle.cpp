@@ -7,8 +7,10 @@
 
 namespace vantor {
 
-Level::Level(LevelData data, ClipPtr root, MainClass& main)
+Level::Level(LevelData data, const LevelPlace& place, ClipPtr root, MainClass& main)
     : GAME_LEVEL(std::move(root)), data_(std::move(data)), main_(main) {
+  data_.levelNumber = place.number;
+  data_.storeName = place.storeName;
   for (const std::string& fault : checkLevelData(data_))
     log::warn("level " + std::to_string(data_.levelNumber) + " data: " + fault);
   GAME_SO = services().stores.open(data_.storeName);

@@ -21,7 +21,7 @@ art::Requirements labelledFromFrameOne(const std::string& path, int labelCount) 
 
 }  // namespace
 
-art::Requirements shellArtRequirements() {
+art::Requirements shellArtRequirements(int levelCount) {
   const std::string main = "Main";
   art::Requirements r;
   r.add(labelledFromFrameOne(main, 5));
@@ -32,7 +32,7 @@ art::Requirements shellArtRequirements() {
   r.child(main, "rateBtn", {"a2", "a3"});
   r.child(main, "PrivacyClip", {"a3"});
   r.child(main, "next_btns", {"a3"});
-  for (const char* button : {"L1", "L2", "L3"}) r.child(main, button, {"a4"});
+  for (int k = 1; k <= levelCount; ++k) r.child(main, "L" + std::to_string(k), {"a4"});
   for (const char* part : {"Loadpan_mc", "StartGameMc", "nMc"}) r.child(main, part, {"a5"});
 
   // The exit dialog stands on every frame, with its two buttons wherever it stands.
@@ -47,8 +47,8 @@ art::Requirements shellArtRequirements() {
 
   // The level container: frame k is level k's, holding that level's root clip.
   const std::string container = "Main@a5/StartGameMc";
-  r.frames(container, 3);
-  for (int k = 1; k <= 3; ++k) {
+  r.frames(container, levelCount);
+  for (int k = 1; k <= levelCount; ++k) {
     const std::string label = "a" + std::to_string(k);
     r.labelAt(container, label, k).child(container, "MainGameMc" + std::to_string(k), {label});
   }

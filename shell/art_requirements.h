@@ -6,6 +6,8 @@
 
 namespace vantor {
 
-art::Requirements shellArtRequirements();
+// With a button on the level-select page and a frame of the level container for each of
+// `levelCount` levels.
+art::Requirements shellArtRequirements(int levelCount);
 
 }  // namespace vantor

@@ -1,5 +1,6 @@
 // The game screen: the load panel plays once over the new level, the level container goes to
-// the chosen level's frame, and that frame's script creates the level object.
+// the chosen level's frame, and that frame's script creates the level object from its row of
+// the level list.
 #include <string>
 
 #include "platform/core/log.h"
@@ -7,26 +8,6 @@
 #include "shell/main_class.h"
 
 namespace vantor {
-namespace {
-
-// What entering the container's frame of one level does, told once for the three levels.
-void createLevel(MainClass& main, int levelNum, ClipPtr& rootRef,
-                 std::unique_ptr<LevelObject>& levelSlot, const LevelFactory& factory) {
-  const ClipPtr& container = main.GAME_MC_SUB;
-  if (!container) return;
-  const std::string label = "a" + std::to_string(levelNum);
-  container->gotoAndStop(label);
-  rootRef = container->child("MainGameMc" + std::to_string(levelNum));
-  main.dropLevel(levelNum);
-  if (!rootRef) {
-    log::warn("the level container has no root clip for level " + std::to_string(levelNum));
-    return;
-  }
-  // A level that is not built yet has no factory result; the screen then stays empty.
-  if (factory) levelSlot = factory(levelNum, rootRef, main);
-}
-
-}  // namespace
 
 void MainClass::GAME_PROCESS_FUN() {
   gotoAndStop("a5");
@@ -66,25 +47,34 @@ void MainClass::LOADPANCLIP_4() {
 void MainClass::GAMELEVEL_START_FUN() {
   gotoAndStop("a5");
   if (!GAME_MC_SUB) return;
-  if (LEVEL_NUM < 1 || LEVEL_NUM > 3) {
+  if (!isLevelNumber(LEVEL_NUM)) {
     log::warn("no level " + std::to_string(LEVEL_NUM) + " to start");
     return;
   }
   GAME_MC_SUB->gotoAndStop(LEVEL_NUM);
   // The container stands on the level's frame, so attaching runs that level's script once:
   // one level object per entry into the game screen.
-  attachLabelScripts(*GAME_MC_SUB, owner_, *this,
-                     {&MainClass::LEVEL_1_FUN, &MainClass::LEVEL_2_FUN, &MainClass::LEVEL_3_FUN});
+  for (int levelNum = 1; levelNum <= levelCount(); ++levelNum) {
+    GAME_MC_SUB->setLabelScript("a" + std::to_string(levelNum), owner_,
+                                [this, levelNum] { LEVEL_N_FUN(levelNum); });
+  }
 }
 
-void MainClass::LEVEL_1_FUN() {
-  createLevel(*this, 1, GAME_MC_SUB_LEVEL1, Obj1, levelFactory_);
-}
-void MainClass::LEVEL_2_FUN() {
-  createLevel(*this, 2, GAME_MC_SUB_LEVEL2, Obj2, levelFactory_);
-}
-void MainClass::LEVEL_3_FUN() {
-  createLevel(*this, 3, GAME_MC_SUB_LEVEL3, Obj3, levelFactory_);
+void MainClass::LEVEL_N_FUN(int levelNum) {
+  LevelSlot* levelSlot = slot(levelNum);
+  if (!GAME_MC_SUB || !levelSlot) return;
+  const std::string label = "a" + std::to_string(levelNum);
+  GAME_MC_SUB->gotoAndStop(label);
+  levelSlot->GAME_MC_SUB_LEVEL = GAME_MC_SUB->child("MainGameMc" + std::to_string(levelNum));
+  dropLevel(levelNum);
+  const ClipPtr& root = levelSlot->GAME_MC_SUB_LEVEL;
+  if (!root) {
+    log::warn("the level container has no root clip for level " + std::to_string(levelNum));
+    return;
+  }
+  // A level whose content is not in this build makes nothing; the screen then stays empty.
+  const LevelEntry& entry = levels_[static_cast<std::size_t>(levelNum - 1)];
+  if (entry.make) levelSlot->Obj = entry.make({levelNum, entry.storeName}, root, *this);
 }
 
 }  // namespace vantor

@@ -26,7 +26,7 @@ void MainClass::LEVEL_SELECT_PAGE_FUN() {
     addisposed = false;
     preloadInterstitialAd();
   }
-  for (int levelNum = 1; levelNum <= 3; ++levelNum) {
+  for (int levelNum = 1; levelNum <= levelCount(); ++levelNum) {
     auto button = child(levelButtonName(levelNum));
     if (!button) continue;
     button->num = levelNum;

@@ -159,8 +159,8 @@ void MainClass::ETween2() {
   exitDialogOpen_ = false;
   applyInputLock();
   if (currentLabel() == "a5") {
-    for (auto* level : {&Obj1, &Obj2, &Obj3})
-      if (*level) (*level)->SAVE_FUN();
+    for (int levelNum = 1; levelNum <= levelCount(); ++levelNum)
+      if (LevelObject* level = Obj(levelNum)) level->SAVE_FUN();
   }
   services_.system.exit();
 }

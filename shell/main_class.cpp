@@ -5,24 +5,17 @@
 #include "shell/label_scripts.h"
 
 namespace vantor {
-namespace {
 
-bool isLevelNumber(int levelNum) {
-  return levelNum >= 1 && levelNum <= 3;
-}
-
-}  // namespace
-
-std::shared_ptr<MainClass> MainClass::create(Services& services, LevelFactory levels) {
+std::shared_ptr<MainClass> MainClass::create(Services& services, LevelList levels) {
   // The constructor is protected so that only this and the level classes build one.
   struct Made : MainClass {
-    Made(Services& s, LevelFactory l) : MainClass(s, std::move(l)) {}
+    Made(Services& s, LevelList l) : MainClass(s, std::move(l)) {}
   };
   return std::make_shared<Made>(services, std::move(levels));
 }
 
-MainClass::MainClass(Services& services, LevelFactory levels)
-    : services_(services), levelFactory_(std::move(levels)) {
+MainClass::MainClass(Services& services, LevelList levels)
+    : services_(services), levels_(std::move(levels)), slots_(levels_.size()) {
   bindSymbol(services.stage().library(), "Main", "main");
   GAME_MC = this;
   gotoAndStop(1);
@@ -32,7 +25,7 @@ MainClass::MainClass(Services& services, LevelFactory levels)
 
 MainClass::~MainClass() {
   // A level is told to go quiet before it is freed, whichever way the game ends.
-  for (int levelNum = 1; levelNum <= 3; ++levelNum) dropLevel(levelNum);
+  for (int levelNum = 1; levelNum <= levelCount(); ++levelNum) dropLevel(levelNum);
   collectDroppedLevels();
 }
 
@@ -70,27 +63,41 @@ void MainClass::GAME_START_FUN() {
 
 // ---- level slots
 
-std::unique_ptr<LevelObject>& MainClass::slot(int levelNum) {
-  // Callers pass 1 to 3 only.
-  if (levelNum == 1) return Obj1;
-  if (levelNum == 2) return Obj2;
-  return Obj3;
+MainClass::LevelSlot* MainClass::slot(int levelNum) {
+  return isLevelNumber(levelNum) ? &slots_[static_cast<std::size_t>(levelNum - 1)] : nullptr;
+}
+
+const MainClass::LevelSlot* MainClass::slot(int levelNum) const {
+  return isLevelNumber(levelNum) ? &slots_[static_cast<std::size_t>(levelNum - 1)] : nullptr;
+}
+
+LevelObject* MainClass::Obj(int levelNum) const {
+  const LevelSlot* s = slot(levelNum);
+  return s ? s->Obj.get() : nullptr;
+}
+
+ClipPtr MainClass::GAME_MC_SUB_LEVEL(int levelNum) const {
+  const LevelSlot* s = slot(levelNum);
+  return s ? s->GAME_MC_SUB_LEVEL : nullptr;
 }
 
 LevelObject* MainClass::liveLevel() {
-  for (auto* level : {&Obj1, &Obj2, &Obj3})
-    if (*level) return level->get();
-  return nullptr;
+  return Obj(liveLevelNumber());
+}
+
+int MainClass::liveLevelNumber() const {
+  for (int levelNum = 1; levelNum <= levelCount(); ++levelNum)
+    if (Obj(levelNum)) return levelNum;
+  return 0;
 }
 
 void MainClass::dropLevel(int levelNum) {
-  if (!isLevelNumber(levelNum)) return;
-  auto& level = slot(levelNum);
-  if (!level) return;
+  LevelSlot* s = slot(levelNum);
+  if (!s || !s->Obj) return;
   // Quiet at once, but freed only between events: the call may come from the level's own code.
-  level->drop();
-  dropped_.push_back(std::move(level));
-  level.reset();
+  s->Obj->drop();
+  dropped_.push_back(std::move(s->Obj));
+  s->Obj.reset();
 }
 
 void MainClass::collectDroppedLevels() {

@@ -5,25 +5,22 @@
 //
 // Its operations are spread over the folders of the layers that own them: shell/ (screens,
 // lifecycle, exit dialog), ads/ (banner, interstitial, hint videos, end-of-level advert clip).
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/services.h"
+#include "shell/level_list.h"
 #include "shell/level_object.h"
 
 namespace vantor {
 
-class MainClass;
-// Creates the level object of level `levelNum` (1 to 3) over its root clip.
-using LevelFactory =
-    std::function<std::unique_ptr<LevelObject>(int levelNum, ClipPtr rootClip, MainClass& main)>;
-
 class MainClass : public Clip {
  public:
   // Construction: binds the main timeline symbol "Main", stops it on "a1", opens "MAINSHARED".
-  static std::shared_ptr<MainClass> create(Services& services, LevelFactory levels);
+  // `levels` is the level list: what the level-select page offers.
+  static std::shared_ptr<MainClass> create(Services& services, LevelList levels);
   ~MainClass() override;
 
   // Places the main timeline on the stage; StageInit runs, once.
@@ -37,8 +34,6 @@ class MainClass : public Clip {
   ClipPtr GAME_MC_SUB;
   ClipPtr LOADPANCLIP;
   ClipPtr SELECT_CLIP;
-  ClipPtr GAME_MC_SUB_LEVEL1, GAME_MC_SUB_LEVEL2, GAME_MC_SUB_LEVEL3;
-  std::unique_ptr<LevelObject> Obj1, Obj2, Obj3;
   ClipPtr ADSCLIP, ADS_SUBCLIP;
 
   // ---- flags shared with the levels and the advert flow
@@ -65,7 +60,7 @@ class MainClass : public Clip {
   bool addisposed = false;
 
   // ---- hint videos
-  std::array<std::string, 4> WalkIdArr;
+  std::vector<std::string> WalkIdArr;  // by level number; entry 0 unused
   Video interstitialVideoAd;
   bool hasInterstitialVideoAd = false;
   std::string zoneStr;
@@ -88,9 +83,9 @@ class MainClass : public Clip {
   void LOADPANCLIP_2();
   void LOADPANCLIP_3();
   void LOADPANCLIP_4();
-  void LEVEL_1_FUN();
-  void LEVEL_2_FUN();
-  void LEVEL_3_FUN();
+  // LEVEL_1_FUN, LEVEL_2_FUN, ...: the label script of the level container's frame "a" + n,
+  // which makes level n's object.
+  void LEVEL_N_FUN(int levelNum);
   void PLAY_FUN();
   void rateBtnFun();
   void PrivacyBtnFun();
@@ -104,15 +99,22 @@ class MainClass : public Clip {
   void soundFun_new();
   bool inputLocked() const { return inputLocked_; }
 
-  // Which levels this build can play (all three unless told otherwise). The level-select page
-  // shows the others dimmed and without a handler, so a player never reaches an empty level.
-  void setPlayableLevels(std::array<bool, 4> playable) { playableLevels_ = playable; }
+  // ---- the levels: one slot per row of the level list
+  const LevelList& levels() const { return levels_; }
+  int levelCount() const { return static_cast<int>(levels_.size()); }
+  bool isLevelNumber(int levelNum) const { return levelNum >= 1 && levelNum <= levelCount(); }
+  // Whether this build holds the level's content. The level-select page shows the others
+  // dimmed and without a handler, so a player never reaches an empty level.
   bool levelPlayable(int levelNum) const {
-    return levelNum >= 1 && levelNum <= 3 && playableLevels_[static_cast<std::size_t>(levelNum)];
+    return isLevelNumber(levelNum) && levels_[static_cast<std::size_t>(levelNum - 1)].make;
   }
-
-  // The live level object (the first slot that is set), or null.
+  // The slot Obj1, Obj2, ... of level n: its live level object, or null.
+  LevelObject* Obj(int levelNum) const;
+  // GAME_MC_SUB_LEVEL1, ...: the root clip last handed to an object of level n, or null.
+  ClipPtr GAME_MC_SUB_LEVEL(int levelNum) const;
+  // The live level object (the first slot that is set), or null, and its number (0 for none).
   LevelObject* liveLevel();
+  int liveLevelNumber() const;
   // Clears a slot: the level object is dropped at once and destroyed after the current event.
   void dropLevel(int levelNum);
   // Frees dropped level objects; the loop calls it between events.
@@ -163,10 +165,15 @@ class MainClass : public Clip {
   void FinalPlayGoFun();
 
  protected:
-  MainClass(Services& services, LevelFactory levels);
+  MainClass(Services& services, LevelList levels);
 
  private:
-  std::unique_ptr<LevelObject>& slot(int levelNum);
+  struct LevelSlot {
+    ClipPtr GAME_MC_SUB_LEVEL;
+    std::unique_ptr<LevelObject> Obj;
+  };
+  LevelSlot* slot(int levelNum);
+  const LevelSlot* slot(int levelNum) const;
   void applyInputLock();
 
   // ---- failed advert requests, asked again (ads/advert_retry.cpp)
@@ -182,14 +189,14 @@ class MainClass : public Clip {
   RetryState& retryState(AdRequest request);
 
   Services& services_;
-  LevelFactory levelFactory_;
+  LevelList levels_;
+  std::vector<LevelSlot> slots_;  // slots_[n - 1] is level n's
   Owner owner_;
   std::shared_ptr<Store> mainShared_, adFree_;
   std::vector<std::unique_ptr<LevelObject>> dropped_;
   bool inputLocked_ = false;
   bool exitDialogOpen_ = false;
   bool stageInitDone_ = false;
-  std::array<bool, 4> playableLevels_{false, true, true, true};
   RetryState bannerRetry_, interstitialRetry_, videoRetry_;
 };
 

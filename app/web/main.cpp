@@ -127,10 +127,7 @@ std::string quoted(const std::string& text) {
 
 // The root clip of the live level, or null.
 vantor::Clip* liveRoot(const vantor::MainClass& main) {
-  if (main.Obj1) return main.GAME_MC_SUB_LEVEL1.get();
-  if (main.Obj2) return main.GAME_MC_SUB_LEVEL2.get();
-  if (main.Obj3) return main.GAME_MC_SUB_LEVEL3.get();
-  return nullptr;
+  return main.GAME_MC_SUB_LEVEL(main.liveLevelNumber()).get();
 }
 
 // Where the player is, for the page's tests: the main timeline's screen, the chosen level,

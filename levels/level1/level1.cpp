@@ -62,7 +62,8 @@ struct WindowContent {
 };
 }  // namespace level1
 
-Level1::Level1(ClipPtr root, MainClass& main) : Level(level1::level1Data(), std::move(root), main) {
+Level1::Level1(const LevelPlace& place, ClipPtr root, MainClass& main)
+    : Level(level1::level1Data(), place, std::move(root), main) {
   for (const level1::HotspotRow& row : level1::hotspotRows())
     hotspots_.push_back({row.number, row.room, innerOf(*this, row.number, row.inner)});
   for (const level1::WindowRow& row : level1::windowRows())
@@ -87,8 +88,8 @@ void Level1::setUpWindow(int w, const ClipPtr& content) {
                                windows_[static_cast<std::size_t>(w - 1)].content);
 }
 
-std::unique_ptr<LevelObject> makeLevel1(ClipPtr root, MainClass& main) {
-  return Level::create<Level1>(std::move(root), main);
+std::unique_ptr<LevelObject> makeLevel1(const LevelPlace& place, ClipPtr root, MainClass& main) {
+  return Level::create<Level1>(place, std::move(root), main);
 }
 
 }  // namespace vantor

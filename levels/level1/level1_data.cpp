@@ -93,8 +93,6 @@ Numbered<Rule> completionRules() {
 
 LevelData level1Data() {
   LevelData d;
-  d.levelNumber = 1;
-  d.storeName = "Vantor01";
   d.rootClipName = "MainGameMc1";
   d.rootSymbol = "MainGameMc1.Root";
   d.itemCount = kItems;

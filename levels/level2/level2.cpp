@@ -40,7 +40,8 @@ struct Level2::WindowContent {
   patterns::Inner content;
 };
 
-Level2::Level2(ClipPtr root, MainClass& main) : Level(level2::level2Data(), std::move(root), main) {
+Level2::Level2(const LevelPlace& place, ClipPtr root, MainClass& main)
+    : Level(level2::level2Data(), place, std::move(root), main) {
   for (const level2::HotspotRow& row : level2::hotspotRows())
     hotspots_.push_back({row.number, row.room, std::visit(InnerOf{*this, row.number}, row.inner)});
   for (const level2::WindowRow& row : level2::windowRows())
@@ -65,8 +66,8 @@ void Level2::setUpWindow(int w, const ClipPtr& content) {
                                windows_[static_cast<std::size_t>(w - 1)].content);
 }
 
-std::unique_ptr<LevelObject> makeLevel2(ClipPtr root, MainClass& main) {
-  return Level::create<Level2>(std::move(root), main);
+std::unique_ptr<LevelObject> makeLevel2(const LevelPlace& place, ClipPtr root, MainClass& main) {
+  return Level::create<Level2>(place, std::move(root), main);
 }
 
 }  // namespace vantor

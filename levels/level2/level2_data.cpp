@@ -86,8 +86,6 @@ Numbered<Rule> completionRules() {
 
 LevelData level2Data() {
   LevelData d;
-  d.levelNumber = 2;
-  d.storeName = "Vantor02";
   d.rootClipName = "MainGameMc2";
   d.rootSymbol = "MainGameMc2.Root";
   d.itemCount = kItems;

@@ -75,8 +75,6 @@ Numbered<Rule> completionRules() {
 
 LevelData level3Data() {
   LevelData d;
-  d.levelNumber = 3;
-  d.storeName = "Vantor03";
   d.rootClipName = "MainGameMc3";
   d.rootSymbol = "MainGameMc3.Root";
   d.itemCount = kItems;

@@ -62,7 +62,7 @@ TEST_F(ExitDoorTest, NextLevelDropsTheLevelAndMovesOn) {
   EXPECT_FALSE(g.levelAlive());
   EXPECT_EQ(g.t.sound.count("Button"), soundsBefore);
   EXPECT_EQ(g.main->LEVEL_NUM, 2);
-  EXPECT_FALSE(g.main->Obj1);
+  EXPECT_FALSE(g.main->Obj(1));
 }
 
 TEST_F(ExitDoorTest, ADoorFoundOpenGoesStraightToTheFinalPage) {

@@ -34,7 +34,7 @@ TEST_F(LevelBarTest, HomeYesSavesTheLevelAndShowsTheLevelSelectPage) {
   EXPECT_TRUE(g.main->HOME_PRESSED);
   g.tap("HomeMc/hmeYesBtn");
   EXPECT_FALSE(g.levelAlive());
-  EXPECT_FALSE(g.main->Obj1);
+  EXPECT_FALSE(g.main->Obj(1));
   EXPECT_FALSE(g.main->HOME_PRESSED);
   EXPECT_FALSE(g.main->GAME_STARTED);
   EXPECT_EQ(g.main->currentLabel(), "a4");

@@ -63,14 +63,17 @@ SymbolLibrary testArt() {
 
 LevelGame::LevelGame() : t(testArt()) {
   t.system.setAndroid(false);
-  main = MainClass::create(
-      t.services,
-      [this](int levelNum, ClipPtr root, MainClass& owner) -> std::unique_ptr<LevelObject> {
-        if (levelNum != 1) return nullptr;
-        auto made = Level::create<TestLevel>(std::move(root), owner);
-        level_ = made.get();
-        return made;
-      });
+  main = MainClass::create(t.services, testLevels());
+}
+
+LevelList LevelGame::testLevels() {
+  auto make = [this](const LevelPlace& place, ClipPtr root,
+                     MainClass& owner) -> std::unique_ptr<LevelObject> {
+    auto made = Level::create<TestLevel>(place, std::move(root), owner);
+    level_ = made.get();
+    return made;
+  };
+  return {{"TestLevel", "Vantor01", make, "engine_test", {}}};
 }
 
 LevelGame::~LevelGame() {

@@ -23,6 +23,9 @@ class LevelGame {
   LevelGame();
   ~LevelGame();
 
+  // The level list of the tests: the test level in the first row, made by this game.
+  LevelList testLevels();
+
   // ---- getting there
   // Through the shell's screens into the game screen, on the level's play page.
   void toPlayPage();

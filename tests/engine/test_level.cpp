@@ -8,8 +8,6 @@ using namespace patterns;
 
 LevelData testLevelData() {
   LevelData d;
-  d.levelNumber = 1;
-  d.storeName = "Vantor01";
   d.rootClipName = "MainGameMc1";
   d.rootSymbol = "Level1Root";
   d.itemCount = 8;
@@ -38,8 +36,8 @@ LevelData testLevelData() {
   return d;
 }
 
-TestLevel::TestLevel(ClipPtr root, MainClass& main)
-    : Level(testLevelData(), std::move(root), main) {}
+TestLevel::TestLevel(const LevelPlace& place, ClipPtr root, MainClass& main)
+    : Level(testLevelData(), place, std::move(root), main) {}
 
 void TestLevel::setUpHotspot(int n, const ClipPtr& clip) {
   using C = Condition;

@@ -20,7 +20,7 @@ LevelData testLevelData();
 
 class TestLevel final : public Level {
  public:
-  TestLevel(ClipPtr root, MainClass& main);
+  TestLevel(const LevelPlace& place, ClipPtr root, MainClass& main);
 
  protected:
   void setUpHotspot(int hotspot, const ClipPtr& clip) override;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/game.h"
+
 namespace vantor::levelstest {
 namespace {
 
@@ -24,14 +26,19 @@ LevelGame::LevelGame(LevelArt artToPlay, LevelUnderTest level, const EarlierRun&
   if (needsRealArt && !art.real) return;
   t.system.setAndroid(false);
   if (earlierRun) earlierRun(t.stores);
-  main = MainClass::create(
-      t.services,
-      [this](int levelNum, ClipPtr levelRoot, MainClass& owner) -> std::unique_ptr<LevelObject> {
-        if (levelNum != under_.number) return nullptr;
-        auto made = under_.make(std::move(levelRoot), owner);
-        level_ = dynamic_cast<Level*>(made.get());
-        return made;
-      });
+  // The game's level list, with only the level under test made: the others' art may not be
+  // there to play on.
+  LevelList levels = gameLevels();
+  for (LevelEntry& entry : levels) {
+    entry.make = [this](const LevelPlace& place, ClipPtr levelRoot,
+                        MainClass& owner) -> std::unique_ptr<LevelObject> {
+      if (place.number != under_.number) return nullptr;
+      auto made = under_.make(place, std::move(levelRoot), owner);
+      level_ = dynamic_cast<Level*>(made.get());
+      return made;
+    };
+  }
+  main = MainClass::create(t.services, std::move(levels));
 }
 
 LevelGame::~LevelGame() {

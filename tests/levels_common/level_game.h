@@ -22,7 +22,7 @@ namespace vantor::levelstest {
 // What the game needs to know of the level it plays.
 struct LevelUnderTest {
   int number = 1;  // its button "L" + n on the level-select page, its root clip "MainGameMc" + n
-  std::function<std::unique_ptr<LevelObject>(ClipPtr root, MainClass& main)> make;
+  LevelMaker make;
   // Whether the right arrow is the way from room `here` towards room `target`.
   std::function<bool(int here, int target)> rightward;
   // A settle waits on to the next multiple of this once input is free (1: no rounding).

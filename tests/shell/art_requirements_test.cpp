@@ -14,6 +14,9 @@
 namespace vantor::shelltest {
 namespace {
 
+// The shell's test art and the game's art both hold three levels.
+constexpr int kLevels = 3;
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const auto& line : lines) all += line + "\n";
@@ -21,13 +24,13 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(ShellArtRequirements, HoldForTheTestArt) {
-  EXPECT_EQ(joined(shellArtRequirements().check(shellTestArt())), "");
+  EXPECT_EQ(joined(shellArtRequirements(kLevels).check(shellTestArt())), "");
 }
 
 TEST(ShellArtRequirements, HoldForTheGamesArt) {
   const art::LoadResult art = art::loadArt(VANTOR_ART_DIR);
   ASSERT_TRUE(art.ok()) << joined(art.errors);
-  EXPECT_EQ(joined(shellArtRequirements().check(*art.library)), "");
+  EXPECT_EQ(joined(shellArtRequirements(kLevels).check(*art.library)), "");
 }
 
 struct Damage {
@@ -50,7 +53,7 @@ TEST(ShellArtRequirements, NameWhatIsMissing) {
   for (const Damage& damage : damages) {
     SymbolLibrary lib = shellTestArt();
     damage.apply(lib);
-    const auto faults = shellArtRequirements().check(lib);
+    const auto faults = shellArtRequirements(kLevels).check(lib);
     EXPECT_TRUE(std::any_of(
         faults.begin(), faults.end(),
         [&](const std::string& f) { return f.find(damage.missing) != std::string::npos; }))

@@ -90,7 +90,7 @@ TEST(EndOfLevelAdvert, ALevelThatDropsItselfInItsOwnCodeIsFreedOnlyAfterwards) {
     EXPECT_FALSE(d.level->destroyed) << "still running its own code";
   };
   ASSERT_TRUE(d.g.advanceUntil([&] { return d.level->finalPages > 0; }));
-  EXPECT_EQ(d.g.main->Obj1, nullptr);
+  EXPECT_EQ(d.g.main->Obj(1), nullptr);
   EXPECT_TRUE(d.level->destroyed) << "freed between events";
 }
 

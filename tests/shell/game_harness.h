@@ -91,20 +91,24 @@ class Game {
  public:
   explicit Game(GameOptions options = {}) : t(shellTestArt(options.timing), options.settings) {
     t.system.setAndroid(options.android);
-    main = MainClass::create(
-        t.services,
-        [this, unbuilt = options.unbuiltLevels](int levelNum, ClipPtr root,
-                                                MainClass& owner) -> std::unique_ptr<LevelObject> {
-          EXPECT_EQ(&owner, main.get());
-          auto probe = std::make_shared<LevelProbe>();
-          probe->levelNum = levelNum;
-          probe->root = std::move(root);
-          probe->log = &levelLog;
-          probe->note("create");
-          factoryCalls.push_back(probe);
-          if (unbuilt.count(levelNum)) return nullptr;
-          return std::make_unique<FakeLevel>(probe);
-        });
+    auto make = [this, unbuilt = options.unbuiltLevels](
+                    const LevelPlace& place, ClipPtr root,
+                    MainClass& owner) -> std::unique_ptr<LevelObject> {
+      EXPECT_EQ(&owner, main.get());
+      auto probe = std::make_shared<LevelProbe>();
+      probe->levelNum = place.number;
+      probe->root = std::move(root);
+      probe->log = &levelLog;
+      probe->note("create");
+      factoryCalls.push_back(probe);
+      if (unbuilt.count(place.number)) return nullptr;
+      return std::make_unique<FakeLevel>(probe);
+    };
+    // As many rows as the shell's art has level buttons.
+    LevelList levels;
+    for (const char* store : {"Vantor01", "Vantor02", "Vantor03"})
+      levels.push_back({"FakeLevel", store, make, "", {}});
+    main = MainClass::create(t.services, std::move(levels));
   }
 
   // ---- the player

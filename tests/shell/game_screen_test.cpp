@@ -25,11 +25,8 @@ TEST_P(EnteringALevel, CreatesItsObjectOverItsRootClip) {
   const ClipPtr root = container->child("MainGameMc" + std::to_string(k));
   ASSERT_TRUE(root);
   EXPECT_EQ(g.factoryCalls[0]->root, root);
-  const ClipPtr rootRefs[] = {g.main->GAME_MC_SUB_LEVEL1, g.main->GAME_MC_SUB_LEVEL2,
-                              g.main->GAME_MC_SUB_LEVEL3};
-  EXPECT_EQ(rootRefs[k - 1], root);
-  const bool slots[] = {bool(g.main->Obj1), bool(g.main->Obj2), bool(g.main->Obj3)};
-  for (int n = 1; n <= 3; ++n) EXPECT_EQ(slots[n - 1], n == k) << "slot " << n;
+  EXPECT_EQ(g.main->GAME_MC_SUB_LEVEL(k), root);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(g.main->Obj(n) != nullptr, n == k) << "slot " << n;
   EXPECT_EQ(g.main->GAME_MC_SUB, container);
   EXPECT_EQ(g.main->LEVEL_NUM, k);
 }
