@@ -364,3 +364,81 @@ def move(prims, dx=0, dy=0, s=1.0):
             q["strokeWidth"] = n(q["strokeWidth"] * s)
         out.append(q)
     return out
+
+
+# ---------------------------------------------------------------- tile-swap partner plate
+
+
+def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS",
+             plate="#3a2a18", ink="#f2d88a"):
+    """A small engraved plate beside a tile-swap puzzle: one little square per tile position,
+    laid out like the tiles, and a groove joining every two positions that can swap. Where a
+    swap goes one way only (the first tile tapped must be the one the list starts from), the
+    groove carries an arrowhead pointing from the tile to tap first to its partner. Grooves
+    between positions of one row that are not neighbours bow out of the row (above the top
+    row, below the bottom one), so that they never run under another square.
+
+    `partners` is the puzzle's partner table: entry p (from 1) lists the positions that the
+    tile at position p may swap with; positions count along the rows from the top left.
+    Returns primitives; the plate is swap_map_size(cols, rows) large."""
+    pitch, vpitch = cell + gap, cell + vgap
+    w, h = swap_map_size(cols, rows, cell, gap, vgap)
+    out = [rect(x, y, w, h, plate, r=8, stroke=ink, sw=1.5, op=0.95),
+           text(title, x, y + 4, w, 18, 13, ink, bold=True)]
+    top = y + 24 + 22  # room for the grooves that bow above the top row
+
+    def centre(p):
+        c, r = (p - 1) % cols, (p - 1) // cols
+        return x + gap + c * pitch + cell / 2, top + r * vpitch + cell / 2
+
+    pairs = {}
+    for p in range(1, len(partners)):
+        for q in partners[p]:
+            key_ = (min(p, q), max(p, q))
+            pairs.setdefault(key_, set()).add((p, q))
+    for (a, b), ways in sorted(pairs.items()):
+        (ax, ay), (bx, by) = centre(a), centre(b)
+        ra, rb = (a - 1) // cols, (b - 1) // cols
+        span = abs((b - 1) % cols - (a - 1) % cols)
+        if ra == rb and span > 1:
+            bow = -1 if ra == 0 else 1
+            lift = (14 + 6 * (span - 2)) * bow
+            edge = ay + cell / 2 * bow
+            ctrl = ((ax + bx) / 2, edge + lift * 2)
+            out.append(path("M%s,%s Q%s,%s %s,%s" % (n(ax), n(edge), n(ctrl[0]), n(ctrl[1]),
+                                                     n(bx), n(edge)), None, stroke=ink, sw=3))
+            ends = {(a, b): ((bx, edge), ctrl), (b, a): ((ax, edge), ctrl)}
+        else:
+            out.append(line(ax, ay, bx, by, ink, 3))
+            ends = {(a, b): (_edge_point(bx, by, ax, ay, cell / 2), (ax, ay)),
+                    (b, a): (_edge_point(ax, ay, bx, by, cell / 2), (bx, by))}
+        if len(ways) == 1:
+            (tip, toward), = [ends[next(iter(ways))]]
+            out.append(poly(_arrow_head(tip, toward, 9), ink))
+    for p in range(1, len(partners)):
+        cx, cy = centre(p)
+        out.append(rect(cx - cell / 2, cy - cell / 2, cell, cell, "#5a4226", r=5, stroke=ink,
+                        sw=2))
+    return out
+
+
+def swap_map_size(cols, rows, cell=34, gap=18, vgap=44):
+    return cols * (cell + gap) + gap, 24 + 22 + rows * cell + (rows - 1) * vgap + 26
+
+
+def _edge_point(cx, cy, fx, fy, half):
+    """Where a groove from (fx, fy) meets the edge of the square of half size `half` at
+    (cx, cy)."""
+    dx, dy = fx - cx, fy - cy
+    t = half / max(abs(dx), abs(dy), 1e-6)
+    return cx + dx * t, cy + dy * t
+
+
+def _arrow_head(tip, toward, size):
+    """An arrowhead at `tip`, pointing away from `toward`."""
+    dx, dy = tip[0] - toward[0], tip[1] - toward[1]
+    L = math.hypot(dx, dy) or 1
+    ux, uy = dx / L, dy / L
+    bx, by = tip[0] - ux * size, tip[1] - uy * size
+    return [tip, (bx - uy * size * 0.6, by + ux * size * 0.6),
+            (bx + uy * size * 0.6, by - ux * size * 0.6)]

@@ -7,7 +7,7 @@ from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       beyond_workshop, clock_tower_picture, closeup_bg, closeup_floor_bg,
                       door_leaf, lighthouse_picture, room_backdrop)
 from l1draw import (D, S, Timeline, move, circ, click, clip_symbol, ell, hit, key, lin, line, path, poly,
-                    rad, rect, rotate, star_pts, text, thick)
+                    rad, rect, rotate, star_pts, swap_map, text, thick)
 from l1hot import hotspot, on, picture_of, world
 
 R = 1
@@ -264,6 +264,8 @@ def hs4():
     ch = [closeup_bg_s(R, table=380)]
     ch += on(tl.span("a1"), D(picture_box(X, Y, s, START4)), click(X + m, Y + m, p, p))
     ch += on(tl.span("a2"), D(picture_box(X, Y, s, [1, 2, 3, 4])))
+    # which tiles swap (the puzzle's partner table, levels/level1: every tile with every other)
+    ch += on(tl.span("a2"), D(swap_map(540, 120, 2, 2, PARTNERS4)))
     for pos in range(4):
         col, row = pos % 2, pos // 2
         ch += on(tl.span("a2"), S("L1.m4.Tile", name="m%d" % (pos + 1), x=X + m + col * 120,
@@ -611,6 +613,11 @@ def typed_slot(marks, colour):
         frames.append(D([rect(-15, -15, 30, 30, "#2a2116", r=4),
                          text(mark, -15, -14, 30, 28, 22, colour, bold=True)], frame=k + 2))
     return {"frames": len(marks) + 1, "children": frames}
+
+
+# The tile puzzles' partner tables as the game holds them (puzzles/instances_level1.h): entry p
+# lists the positions that the tile at position p may swap with.
+PARTNERS4 = [[], [2, 3, 4], [1, 4, 3], [1, 4, 2], [2, 3, 1]]
 
 
 def hs9():

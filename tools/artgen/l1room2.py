@@ -6,7 +6,7 @@ from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       WOOD, WOOD_DK, WOOD_HI, WOOD_LO, closeup_bg, closeup_floor_bg,
                       looking_down_bg, room_backdrop, train_picture)
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, rotate, star_pts, text, thick)
+                    path, poly, rad, rect, rotate, star_pts, swap_map, text, thick)
 from l1hot import hotspot, on, picture_of, world
 from l1room1 import BELLS, bell, keyhole_plate
 
@@ -384,6 +384,11 @@ def cabinet_door(x, y, s, pieces):
     return out
 
 
+# The partner table of hotspot 14's tiles as the game holds it: entry p lists the positions the
+# tile at position p may swap with (positions 1 to 4 the top row, 5 to 8 the bottom one).
+PARTNERS14 = [[], [3], [3, 4], [2, 5], [2, 5], [3, 4, 6, 8], [4, 5], [8], [5, 7]]
+
+
 def hs14():
     syms = {}
     X, Y, s = 272, 92, 0.22
@@ -397,11 +402,15 @@ def hs14():
                        [rect(0, 0, 120, 120, "none", stroke=WOOD_DK, sw=2)], frame=f))
     syms["L1.m14.Tile"] = {"frames": 8, "children": tiles}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
-    cx_, cy_ = 90, 90
+    cx_, cy_ = 90, 62
     ch = [closeup_bg_s(R)]
     px, py = cx_ + 12 + 8, cy_ + 12 + 13
     ch += on(tl.span("a1"), D(tile_cabinet(cx_, cy_, 1.0, START14)), click(px, py, 480, 240))
     ch += on(tl.span("a2"), D(tile_cabinet(cx_, cy_, 1.0, list(range(1, 9)))))
+    # which tiles swap: a plate below the door, the partner table of the puzzle drawn as grooves
+    # (puzzles/instances_level1.h); two of its swaps go one way only, shown by arrowheads
+    ch += on(tl.span("a2"), D(move(swap_map(0, 0, 4, 2, PARTNERS14, cell=30, gap=14, vgap=34),
+                                   100, 356, 0.7)))
     for pos in range(8):
         col, row = pos % 4, pos // 4
         ch += on(tl.span("a2"), S("L1.m14.Tile", name="m%d" % (pos + 1), x=px + col * 120,

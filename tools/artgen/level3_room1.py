@@ -2,7 +2,7 @@
 bundle of firewood (item 15)."""
 
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
-                    poly, rad, rect, text)
+                    poly, rad, rect, swap_map, text)
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, ICE, INK, PANEL_THIRD, PAPER, PINE, PINE_DK,
                            PINE_HI, PINE_LO, RED, RED_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM,
                            ceiling_lamp, closeup_bg, hotspot, keep, lamp_glow, night_window,
@@ -111,6 +111,9 @@ def hs1():
                                       bold=True)]))
     # the puzzle face: the front seen close, the three panels live
     ch += keep(tl.span("a2"), D(move(box_front(START1), X, Y, 1.0)[:4]))
+    # which panels swap: neighbours only (puzzles/instances_level3.h), on a plate below the box
+    ch += keep(tl.span("a2"), D(move(swap_map(0, 0, 3, 1, [[], [2], [1, 3], [2]]), 120, 388,
+                                     0.82)))
     for pos in range(3):
         ch += keep(tl.span("a2"), S("L3.m1.Tile", name="m%d" % (pos + 1),
                                     x=X + 10 + pos * 150, y=Y + 20))

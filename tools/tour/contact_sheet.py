@@ -54,6 +54,9 @@ def touring_script(lines):
             pending = f"{current}_open"
             continue
         m = INNER_TAP.match(line)
+        if m and line.endswith("/clickmc"):
+            pending = f"{m.group(2)}_face"  # the puzzle face behind the closed one, untouched
+            continue
         if m:
             pending = f"{m.group(2)}_after"
             continue
