@@ -35,11 +35,14 @@ art::Requirements levelArtRequirements(const LevelData& data) {
     req.tapTarget(at(root, "PLAYPAGE") + "/" + name, {art::tapView("page", root, "PLAYPAGE")});
   for (const char* arrow : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"})
     req.child(root, arrow, {"PLAYPAGE", "a1", "a2", "a3", "a4"});
-  // The room arrows stand in the rooms, the down arrow over close-ups and sub-views.
-  for (int r = 1; r <= 4; ++r)
-    for (const char* arrow : {"RightBtn", "LeftBtn", "UpBtn"})
-      req.tapTarget(at(root, labelOf(r)) + "/" + arrow,
-                    {art::tapView("room", at(root, labelOf(r)))});
+  // The right and left arrows stand in the rooms they lead out of (the up arrow never shows),
+  // the down arrow over close-ups and sub-views.
+  for (int r = 1; r <= 4; ++r) {
+    const RoomLayout& layout = data.room(r);
+    const std::string room = at(root, labelOf(r));
+    if (!layout.rightTo.empty()) req.tapTarget(room + "/RightBtn", {art::tapView("room", room)});
+    if (!layout.leftTo.empty()) req.tapTarget(room + "/LeftBtn", {art::tapView("room", room)});
+  }
   req.tapTarget(at(root, "a1") + "/DownBtn", everyCloseUp(root));
 
   // What every room frame holds besides its room.

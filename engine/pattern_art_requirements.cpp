@@ -23,6 +23,22 @@ void requireItems(art::Requirements& req, const std::string& clip, const std::st
   for (int k : items) req.child(clip, numbered("obj", k, "_0"), {label});
 }
 
+std::string contentView(const std::string& clip, const std::string& label) {
+  const bool window = clip.find("/IN_WIN_PAN") != std::string::npos;
+  return art::tapView(window ? "window" : "close-up", clip, label);
+}
+
+void requireTapChild(art::Requirements& req, const std::string& clip, const std::string& name,
+                     const std::string& label) {
+  req.child(clip, name, {label});
+  req.tapTarget(clip + "@" + label + "/" + name, {contentView(clip, label)});
+}
+
+void requireLooseItems(art::Requirements& req, const std::string& clip, const std::string& label,
+                       const std::vector<int>& items) {
+  for (int k : items) requireTapChild(req, clip, numbered("obj", k, "_0"), label);
+}
+
 std::vector<std::string> inLabelOrder(const std::set<std::string>& labels) {
   std::vector<std::string> ordered(labels.begin(), labels.end());
   std::sort(ordered.begin(), ordered.end(), [](const std::string& a, const std::string& b) {
@@ -51,29 +67,29 @@ std::vector<std::string> contentLabels(const StepChain& pattern) {
 }
 
 void addArtRequirements(art::Requirements& req, const Drop& pattern, const std::string& clip) {
-  requireItems(req, clip, "a3", pattern.reveal);
+  requireLooseItems(req, clip, "a3", pattern.reveal);
 }
 
 void addArtRequirements(art::Requirements&, const DropAutoClose&, const std::string&) {}
 
 void addArtRequirements(art::Requirements& req, const TwoDrops& pattern, const std::string& clip) {
-  requireItems(req, clip, "a5", pattern.reveal);
+  requireLooseItems(req, clip, "a5", pattern.reveal);
 }
 
 void addArtRequirements(art::Requirements& req, const Tap& pattern, const std::string& clip) {
-  req.child(clip, "clickmc", {"a1"});
-  requireItems(req, clip, "a3", pattern.reveal);
+  requireTapChild(req, clip, "clickmc", "a1");
+  requireLooseItems(req, clip, "a3", pattern.reveal);
 }
 
 void addArtRequirements(art::Requirements& req, const View& pattern, const std::string& clip) {
-  requireItems(req, clip, "a1", pattern.reveal);
+  requireLooseItems(req, clip, "a1", pattern.reveal);
 }
 
 void addArtRequirements(art::Requirements& req, const StepChain& pattern, const std::string& clip) {
   for (int i = 0; i < static_cast<int>(pattern.waits.size()); ++i)
     if (pattern.waits[static_cast<std::size_t>(i)].kind == Wait::Kind::Tap)
-      req.child(clip, "clickmc", {pattern.waitLabel(i)});
-  requireItems(req, clip, pattern.openLabel(), pattern.reveal);
+      requireTapChild(req, clip, "clickmc", pattern.waitLabel(i));
+  requireLooseItems(req, clip, pattern.openLabel(), pattern.reveal);
 }
 
 std::string roomChildPath(const std::string& hotspotClip, int hotspot) {
@@ -87,7 +103,12 @@ void addArtRequirements(art::Requirements& req, const RoomView& view,
     for (const StateLabel& done : state->done) labels.insert(done.label);
     req.labels(hotspotClip, inLabelOrder(labels));
     requireItems(req, hotspotClip, state->done.empty() ? "a1" : "a3", state->pictures);
-    requireItems(req, hotspotClip, "a3", state->revealInRoom);
+    // Items revealed in the room lie in the room's view.
+    for (int k : state->revealInRoom) {
+      req.child(hotspotClip, numbered("obj", k, "_0"), {"a3"});
+      req.tapTarget(hotspotClip + "@a3/" + numbered("obj", k, "_0"),
+                    {art::tapView("room", hotspotClip.substr(0, hotspotClip.find('/')))});
+    }
     return;
   }
   const auto& state = std::get<RoomChildState>(view);

@@ -24,6 +24,18 @@ std::string windowContentPath(const LevelData& data, int window);
 void requireItems(art::Requirements& req, const std::string& clip, const std::string& label,
                   const std::vector<int>& items);
 
+// The same for items the player takes there with a tap: they are tap targets too, live in the
+// view of `clip` on `label`.
+void requireLooseItems(art::Requirements& req, const std::string& clip, const std::string& label,
+                       const std::vector<int>& items);
+// The view a content clip (a close-up's inner clip, or an inspection window's content) makes on
+// one of its labels, where its tap targets are live.
+std::string contentView(const std::string& clip, const std::string& label);
+// A child of a content clip that the game taps on `label`: it must be there, and it is a tap
+// target of the content's view.
+void requireTapChild(art::Requirements& req, const std::string& clip, const std::string& name,
+                     const std::string& label);
+
 // "a1" < "a2" < ... < "a10": labels by their number.
 std::vector<std::string> inLabelOrder(const std::set<std::string>& labels);
 

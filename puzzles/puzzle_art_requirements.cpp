@@ -32,10 +32,20 @@ Needs needsOf(std::string openLabel, std::vector<int> reveals) {
   return needs;
 }
 
+// Every piece the player taps, and the closed face, is a tap target of the close-up's view.
+void tapped(art::Requirements& req, const std::string& innerPath, const std::string& label,
+            const std::string& name) {
+  req.tapTarget(innerPath + "@" + label + "/" + name, {art::tapView("close-up", innerPath, label)});
+}
+
 void add(art::Requirements& req, const std::string& innerPath, const Needs& needs) {
-  if (needs.closedFace) req.child(innerPath, "clickmc", {"a1"});
+  if (needs.closedFace) {
+    req.child(innerPath, "clickmc", {"a1"});
+    tapped(req, innerPath, "a1", "clickmc");
+  }
   for (const Piece& piece : needs.pieces) {
     req.child(innerPath, piece.name, {needs.piecesOn});
+    tapped(req, innerPath, needs.piecesOn, piece.name);
     const std::string path = innerPath + "@" + needs.piecesOn + "/" + piece.name;
     if (piece.exact)
       req.frames(path, piece.frames);
@@ -43,8 +53,10 @@ void add(art::Requirements& req, const std::string& innerPath, const Needs& need
       req.framesAtLeast(path, piece.frames);
   }
   if (needs.openLabel.empty()) return;
-  for (int k : needs.reveals)
+  for (int k : needs.reveals) {
     req.child(innerPath, numberedName("obj", k) + "_0", {needs.openLabel});
+    tapped(req, innerPath, needs.openLabel, numberedName("obj", k) + "_0");
+  }
 }
 
 // The open state "a4" when the mechanic writes it.

@@ -34,12 +34,24 @@ art::Requirements shellArtRequirements(int levelCount) {
   r.child(main, "next_btns", {"a3"});
   for (int k = 1; k <= levelCount; ++k) r.child(main, "L" + std::to_string(k), {"a4"});
   for (const char* part : {"Loadpan_mc", "StartGameMc", "nMc"}) r.child(main, part, {"a5"});
+  const auto page = [&](const std::string& screen, const char* button) {
+    r.tapTarget(main + "@" + screen + "/" + button, {art::tapView("page", main, screen)});
+  };
+  page("a2", "play_btn");
+  page("a2", "rateBtn");
+  page("a3", "rateBtn");
+  page("a3", "PrivacyClip");
+  page("a3", "next_btns");
+  for (const char* button : {"L1", "L2", "L3"}) page("a4", button);
 
   // The exit dialog stands on every frame, with its two buttons wherever it stands.
   r.childOnEveryFrame(main, "ext_level");
   for (const std::string& screen : numberedLabels(5)) {
     const std::string dialog = main + "@" + screen + "/ext_level";
     r.childOnEveryFrame(dialog, "exYes").childOnEveryFrame(dialog, "exNo");
+    if (screen == "a1")
+      for (const char* button : {"exYes", "exNo"})
+        r.tapTarget(dialog + "/" + button, {art::tapView("popup", main, "ext_level")});
   }
 
   r.add(labelledFromFrameOne("Main@a1/mainloadmc", 5));

@@ -30,11 +30,17 @@ struct ContentNeeds {
     if (p.after) patterns::addArtRequirements(req, *p.after, clip);
   }
   void operator()(const OwnScripts& own) const {
-    for (const auto& [name, label] : own.children) req.child(clip, name, {label});
-    // Window 7's parts open through labels of their own.
+    for (const auto& [name, label] : own.children) {
+      req.child(clip, name, {label});
+      // Its tap areas are tap targets.
+      if (name.starts_with("clickmc")) patterns::requireTapChild(req, clip, name, label);
+    }
+    // Window 7's parts open through labels of their own, each tapped.
     if (window == 7)
-      for (int k = 1; k <= 4; ++k)
+      for (int k = 1; k <= 4; ++k) {
         req.labels(clip + "@a1/" + numbered("mc", k), {"a1", "a2", "a3"});
+        patterns::requireTapChild(req, clip, numbered("mc", k), "a1");
+      }
   }
 };
 

@@ -51,6 +51,7 @@ art::Requirements level2ArtRequirements() {
       data.rootSymbol + "@" + labelOf(3) + "/" + numbered("Clip", 3) + "/" + kInRoomClip;
   req.labels(inRoom, {"a1", "a2", "a3", "a4"});
   req.child(inRoom, "clickmc", {"a1"});
+  req.tapTarget(inRoom + "@a1/clickmc", {art::tapView("room", data.rootSymbol + "@" + labelOf(3))});
 
   for (const WindowRow& row : windowRows()) {
     const std::string content = patterns::windowContentPath(data, row.number);

@@ -1,5 +1,6 @@
 #include "levels/level2/level2_puzzles.h"
 
+#include "engine/pattern_art_requirements.h"
 #include "puzzles/instances_level2.h"
 
 namespace vantor::level2 {
@@ -44,15 +45,15 @@ std::vector<std::string> dialLabels() {
 void addDialRequirements(art::Requirements& req, int hotspot, const std::string& innerPath) {
   const CyclingDialInstance* instance = instanceOf(hotspot);
   if (!instance) return;
-  req.child(innerPath, "clickmc", {"a1"});
+  patterns::requireTapChild(req, innerPath, "clickmc", "a1");
   for (int k = 1; k <= instance->dialCount(); ++k) {
     const std::string dial = "c" + std::to_string(k);
-    req.child(innerPath, dial, {"a2"});
+    patterns::requireTapChild(req, innerPath, dial, "a2");
     // The wrap comes from the art; the target must lie within the dial's turn.
     req.framesAtLeast(innerPath + "@a2/" + dial,
                       instance->targetFrames[static_cast<std::size_t>(k)]);
   }
-  for (int k : instance->reveals) req.child(innerPath, "obj" + std::to_string(k) + "_0", {"a4"});
+  patterns::requireLooseItems(req, innerPath, "a4", instance->reveals.toVector());
 }
 
 }  // namespace vantor::level2

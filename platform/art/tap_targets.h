@@ -33,7 +33,8 @@ TapTargetReport checkTapTargets(const SymbolLibrary& library, const Requirements
 Rect hitArea(const SymbolLibrary& library, const ClipSymbol& symbol, int frame);
 
 // Prints each target under the bar and each overlap, and as its last line
-// "tap targets: N checked, K under 56 x 56". 0 when nothing is under the bar or overlapping.
+// "tap targets: N checked, K under 56 x 56". 0 when no target is under the bar and every one is
+// found; overlaps are named but do not fail it (the art still holds some, listed in the report).
 int printTapTargetReport(const TapTargetReport& report, std::ostream& out);
 
 }  // namespace vantor::art

@@ -5,6 +5,8 @@ import os
 import sys
 import tempfile
 
+import fingers
+
 
 def _dump(v):
     return json.dumps(v, separators=(", ", ": "), ensure_ascii=False)
@@ -45,12 +47,23 @@ def generate(art_dir, files):
     out_dir = tempfile.mkdtemp() if check else art_dir
     os.makedirs(out_dir, exist_ok=True)
     seen = {}
+    made = []
+    everything = {}
     for name, header, make in files:
         syms = make()
         for sid in syms:
             if sid in seen:
                 raise SystemExit("symbol %s in both %s and %s" % (sid, seen[sid], name))
             seen[sid] = name
+        made.append((name, header, syms))
+        everything.update(syms)
+    # Every tapped clip of the level takes a finger, across its files; a hit shape made for one
+    # placement goes into the file of the symbol that places it.
+    for wid, (sym, parent) in fingers.pad(everything).items():
+        for name, _, syms in made:
+            if parent in syms:
+                syms[wid] = sym
+    for name, header, syms in made:
         write_symbols(os.path.join(out_dir, name), header, syms)
     if check:
         bad = [n for n, _, _ in files
