@@ -1,5 +1,6 @@
 #include "level_harness.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,9 +40,32 @@ ClipSymbol extendTemplate(const SymbolLibrary& library, const std::string& base,
   return symbol;
 }
 
+// What adding level n to the game's art is: a button "L" + n on the level-select page, next to
+// the others, and a frame "a" + n of the level container holding its root clip "MainGameMc" + n.
+void addLevelToShellArt(SymbolLibrary& library, int n, const std::string& rootSymbol) {
+  const std::string number = std::to_string(n);
+  ClipSymbol& main = library.symbols["Main"];
+  const auto last = std::find_if(main.children.rbegin(), main.children.rend(),
+                                 [&](auto& p) { return p.name == "L" + std::to_string(n - 1); });
+  if (last == main.children.rend()) return;
+  Placement button = *last;
+  button.name = "L" + number;
+  button.base.y += 150;
+  main.children.insert(last.base(), button);
+
+  ClipSymbol& container = library.symbols["Shell.LevelContainer"];
+  container.frames = n;
+  container.labels.push_back({"a" + number, n});
+  Placement root;
+  root.name = "MainGameMc" + number;
+  root.symbol = rootSymbol;
+  root.firstFrame = root.lastFrame = n;
+  container.children.push_back(root);
+}
+
 }  // namespace
 
-SymbolLibrary testArt() {
+SymbolLibrary testArt(int levelNumber) {
   art::ArtFileMap files;
   addFolder(files, VANTOR_ART_DIR, "");
   addFolder(files, VANTOR_ENGINE_TEST_ART_DIR, "engine_test/");
@@ -50,30 +74,37 @@ SymbolLibrary testArt() {
   for (const std::string& e : loaded.errors) ADD_FAILURE() << e;
   if (!loaded.ok()) return {};
   SymbolLibrary library = std::move(*loaded.library);
-  library.symbols["Level1Root"] = extendTemplate(library, "LevelRoot", "Level1Root",
-                                                 {{"Clip1", "T.Room1"},
-                                                  {"Clip2", "T.Room2"},
-                                                  {"Clip3", "T.Room3"},
-                                                  {"Clip4", "T.Room4"},
-                                                  {"PAN_MC", "T.Panel"},
-                                                  {"IN_WIN_PAN", "T.Window"},
-                                                  {"called", "T.DragImage"}});
+  const std::string rootSymbol = "Level" + std::to_string(levelNumber) + "Root";
+  if (!library.find(rootSymbol)) addLevelToShellArt(library, levelNumber, rootSymbol);
+  library.symbols[rootSymbol] = extendTemplate(library, "LevelRoot", rootSymbol,
+                                               {{"Clip1", "T.Room1"},
+                                                {"Clip2", "T.Room2"},
+                                                {"Clip3", "T.Room3"},
+                                                {"Clip4", "T.Room4"},
+                                                {"PAN_MC", "T.Panel"},
+                                                {"IN_WIN_PAN", "T.Window"},
+                                                {"called", "T.DragImage"}});
   return library;
 }
 
-LevelGame::LevelGame() : t(testArt()) {
+LevelGame::LevelGame(TestLevelRow row)
+    : levelNumber_(row == TestLevelRow::First ? 1 : static_cast<int>(gameLevels().size()) + 1),
+      t(testArt(levelNumber_)) {
   t.system.setAndroid(false);
-  main = MainClass::create(t.services, testLevels());
+  main = MainClass::create(t.services, testLevels(row));
 }
 
-LevelList LevelGame::testLevels() {
+LevelList LevelGame::testLevels(TestLevelRow row) {
   auto make = [this](const LevelPlace& place, ClipPtr root,
                      MainClass& owner) -> std::unique_ptr<LevelObject> {
     auto made = Level::create<TestLevel>(place, std::move(root), owner);
     level_ = made.get();
     return made;
   };
-  return {{"TestLevel", "Vantor01", make, "engine_test", {}}};
+  if (row == TestLevelRow::First) return {{"TestLevel", "Vantor01", make, "engine_test", {}}};
+  LevelList levels = gameLevels();
+  levels.push_back({"TestLevel", "VantorTest", make, "engine_test", {}});
+  return levels;
 }
 
 LevelGame::~LevelGame() {
@@ -86,7 +117,7 @@ void LevelGame::toPlayPage() {
   tap(main->child("play_btn"));
   tap(main->child("next_btns"));
   ASSERT_EQ(main->currentLabel(), "a4");
-  tap(main->child("L1"));
+  tap(main->child("L" + std::to_string(levelNumber_)));
   ASSERT_EQ(main->currentLabel(), "a5");
   ASSERT_TRUE(level_);
   // The load panel plays over the new level with input locked, and opens away from it.
@@ -107,7 +138,7 @@ void LevelGame::continueGame() {
 }
 
 ClipPtr LevelGame::root() const {
-  return main->find("StartGameMc/MainGameMc1");
+  return main->find("StartGameMc/MainGameMc" + std::to_string(levelNumber_));
 }
 
 ClipPtr LevelGame::part(const std::string& path) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game.h"
 #include "engine/level.h"
 #include "platform/services/testing/test_services.h"
 #include "shell/main_class.h"
@@ -15,16 +16,25 @@
 namespace vantor::enginetest {
 
 // The art: the game's shell art, the level root template and the test level, the test level's
-// root clip built from the template with the test level's rooms, panel, window and drag image.
-SymbolLibrary testArt();
+// root clip built from the template with the test level's rooms, panel, window and drag image,
+// placed as level `levelNumber`'s. A level the shell's art has no place for gets its button on
+// the level-select page and its frame of the level container, as a new level's art does.
+SymbolLibrary testArt(int levelNumber = 1);
+
+// Where the test level stands in the level list.
+enum class TestLevelRow {
+  First,          // the only row: the engine's tests play it as level 1
+  AfterTheGames,  // added after the game's own levels, as a new level is
+};
 
 class LevelGame {
  public:
-  LevelGame();
+  explicit LevelGame(TestLevelRow row = TestLevelRow::First);
   ~LevelGame();
 
-  // The level list of the tests: the test level in the first row, made by this game.
-  LevelList testLevels();
+  // The level list of the game: the test level in the row asked for, made by this game.
+  LevelList testLevels(TestLevelRow row);
+  int levelNumber() const { return levelNumber_; }
 
   // ---- getting there
   // Through the shell's screens into the game screen, on the level's play page.
@@ -62,6 +72,10 @@ class LevelGame {
 
   static Point centre(const Clip& clip);
 
+ private:
+  const int levelNumber_;  // before the services, whose art places the level by its number
+
+ public:
   TestServices t;
   std::shared_ptr<MainClass> main;
 
