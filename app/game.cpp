@@ -24,11 +24,13 @@ art::Requirements artRequirementsOf(const LevelList& levels) {
 }
 
 art::Requirements gameArtRequirements() {
-  return artRequirementsOf(gameLevels());
+  art::Requirements all = artRequirementsOf(gameLevels());
+  all.add(linkNoticeArtRequirements());
+  return all;
 }
 
 Game::Game(Services& services, LevelList levels)
-    : main_(MainClass::create(services, std::move(levels))) {}
+    : main_(MainClass::create(services, std::move(levels))), linkNotice_(services) {}
 
 Game::~Game() {
   for (int levelNum = 1; levelNum <= main_->levelCount(); ++levelNum) main_->dropLevel(levelNum);

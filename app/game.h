@@ -6,6 +6,7 @@
 
 #include "platform/art/game_requirements.h"
 #include "platform/services/services.h"
+#include "shell/link_notice.h"
 #include "shell/main_class.h"
 
 namespace vantor {
@@ -33,6 +34,7 @@ class Game {
 
  private:
   std::shared_ptr<MainClass> main_;
+  LinkNotice linkNotice_;  // a link that did not open is said so over the game
 };
 
 }  // namespace vantor

@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
   window->setBetweenEvents([&] {
     game.betweenEvents();
     network.poll(player.now());
+    browser.poll();
   });
   game.start();
   window->run();

@@ -32,10 +32,17 @@ bool isPermittedLink(std::string_view url, const BuildSettings& settings) {
                      [&](const std::string& link) { return url == link; });
 }
 
+SafeBrowser::SafeBrowser(const BuildSettings& settings, Browser& system)
+    : settings_(settings), system_(system) {
+  system_.onFailure([this](const std::string& url) { reportFailure(url); });
+}
+
 void SafeBrowser::open(const std::string& url) {
   if (!isPermittedLink(url, settings_)) {
     log::warn("refused to open \"" + printable(url) +
               "\": only the https links configured in this build are opened");
+    // The player is told too; the address they see is the printable one.
+    reportFailure(printable(url));
     return;
   }
   system_.open(url);

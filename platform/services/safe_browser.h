@@ -17,8 +17,8 @@ bool isPermittedLink(std::string_view url, const BuildSettings& settings);
 // Puts the rule in front of a system browser: every Browser the game receives is one of these.
 class SafeBrowser final : public Browser {
  public:
-  SafeBrowser(const BuildSettings& settings, Browser& system)
-      : settings_(settings), system_(system) {}
+  // The system browser's failures are passed on as this browser's.
+  SafeBrowser(const BuildSettings& settings, Browser& system);
   void open(const std::string& url) override;
 
  private:

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/backends/sdl/services/desktop_network.h"
 #include "platform/backends/sdl/services/desktop_system.h"
@@ -109,6 +112,22 @@ TEST_F(MixerSoundTest, WithoutADeviceTheGamePlaysSilent) {
   EXPECT_NE(warnings.find("no audio device"), std::string::npos) << warnings;
 }
 
+// The audio library's own complaints (ALSA prints several lines when its device is missing)
+// stay out of the terminal: the player reads one line.
+TEST_F(MixerSoundTest, AMissingDeviceIsOneLine) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::setenv("AUDIODEV", "hw:97,0", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    MixerSound sound({{"Button", SoundDef{"Button", wav_.string()}}});
+    if (sound.hasDevice()) GTEST_SKIP() << "this machine has that device";
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ::unsetenv("AUDIODEV");
+  EXPECT_NE(said.find("plays silent"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
 TEST(SdlBrowser, RefusesWhatTheBuildDoesNotAllow) {
   const BuildSettings settings = buildSettings();
   SdlBrowser browser(settings);
@@ -116,6 +135,40 @@ TEST(SdlBrowser, RefusesWhatTheBuildDoesNotAllow) {
   browser.open("file:///etc/passwd");  // never reaches the system
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
 }
+
+#if defined(__linux__)
+// The opener is run for real: a missing one fails at once, one that gives up fails when it ends,
+// and one that succeeds is never reported.
+TEST(SdlBrowser, ReportsALinkThatDidNotOpen) {
+  const BuildSettings settings = buildSettings();
+  const std::string link = settings.privacyPolicyUrl;
+  struct Case {
+    const char* opener;
+    bool fails;
+  };
+  for (const Case c :
+       {Case{"/nonexistent/xdg-open", true}, Case{"false", true}, Case{"true", false}}) {
+    SdlBrowser browser(settings);
+    browser.setOpener(c.opener);
+    std::vector<std::string> failed;
+    browser.onFailure([&](const std::string& url) { failed.push_back(url); });
+    ::testing::internal::CaptureStderr();
+    browser.open(link);
+    for (int i = 0; i < 200 && failed.empty(); ++i) {
+      browser.poll();
+      if (failed.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    if (c.fails) {
+      EXPECT_EQ(failed, std::vector<std::string>{link}) << c.opener;
+      EXPECT_NE(warnings.find(link), std::string::npos) << warnings;
+    } else {
+      EXPECT_TRUE(failed.empty()) << c.opener;
+      EXPECT_TRUE(warnings.empty()) << warnings;
+    }
+  }
+}
+#endif
 
 TEST(DesktopSystem, TheWindowLoopFeedsTheLifecycle) {
   DesktopSystem system(/*phoneMode=*/false);

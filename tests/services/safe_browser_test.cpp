@@ -25,6 +25,25 @@ TEST(SafeBrowser, OpensTheLinksOfTheBuild) {
                                                      "https://vantor.example/w/3"}));
 }
 
+// Whoever listens hears of every link that did not open: refused here, or failed in the system.
+TEST(SafeBrowser, PassesOnEveryLinkThatDidNotOpen) {
+  const BuildSettings settings = linkSettings();
+  RecordingBrowser system;
+  SafeBrowser browser(settings, system);
+  std::vector<std::string> failed;
+  browser.onFailure([&](const std::string& url) { failed.push_back(url); });
+  ::testing::internal::CaptureStderr();
+  browser.open("https://vantor.example/not-a-setting");
+  ::testing::internal::GetCapturedStderr();
+  system.failing = true;
+  browser.open("https://vantor.example/w/1");
+  system.failing = false;
+  browser.open("https://vantor.example/w/2");
+  EXPECT_EQ(failed, (std::vector<std::string>{"https://vantor.example/not-a-setting",
+                                              "https://vantor.example/w/1"}));
+  EXPECT_EQ(system.opened, std::vector<std::string>{"https://vantor.example/w/2"});
+}
+
 TEST(SafeBrowser, RefusesEverythingElseWithAWarning) {
   BuildSettings settings = linkSettings();
   settings.walkthroughUrls[2] = "http://vantor.example/w/2";  // a build setting, but not https

@@ -59,6 +59,7 @@ Script steps, one a line ('#' starts a comment):
   network on|off
   ad banner fill|fail | ad interstitial fill|fail|close
   video fill|nofill|close|expire
+  browser works|fails                 the system browser opens links / cannot open any
   screenshot NAME                     writes NAME.png
   expect frame PATH N | expect label PATH L | expect text PATH "T" | expect visible PATH yes|no
   expect flag NAME VALUE              main object flags by name; level fields as level.NAME or

@@ -65,6 +65,7 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
                                                           {"network", Step::Kind::Network},
                                                           {"ad", Step::Kind::Ad},
                                                           {"video", Step::Kind::Video},
+                                                          {"browser", Step::Kind::Browser},
                                                           {"screenshot", Step::Kind::Screenshot},
                                                           {"expect", Step::Kind::Expect},
                                                           {"log", Step::Kind::Log},
@@ -152,6 +153,12 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
         if (w.size() != 1 ||
             (w[0] != "fill" && w[0] != "nofill" && w[0] != "close" && w[0] != "expire")) {
           fail("video needs fill, nofill, close or expire");
+          continue;
+        }
+        break;
+      case Step::Kind::Browser:
+        if (w.size() != 1 || (w[0] != "works" && w[0] != "fails")) {
+          fail("browser needs works or fails");
           continue;
         }
         break;

@@ -12,6 +12,8 @@
 //   video fill|nofill|close|expire      (the scripted advert services only: not with the
 //                                        runner's --simulated-ads, whose adverts answer by
 //                                        themselves and are closed by tapping their closeBtn)
+//   browser works|fails the system browser opens links / cannot open any (as on a desktop
+//                       without one: the game is told, and says so)
 //   screenshot NAME     writes NAME.png into the output folder
 //   expect frame PATH N / expect label PATH L / expect text PATH "T" / expect visible PATH yes|no
 //   expect flag NAME VALUE   a flag of the main object, or "level.NAME" / "level.NAME[i]" of the
@@ -54,6 +56,7 @@ struct Step {
     Network,
     Ad,
     Video,
+    Browser,
     Screenshot,
     Expect,
     Log,

@@ -143,6 +143,9 @@ bool Session::run(const Step& s, std::string& why) {
       ok = video(s.words[0]);
       if (!ok) why = "the video service had nothing to " + s.words[0];
       break;
+    case K::Browser:
+      t_.browser.failing = s.words[0] == "fails";
+      break;
     case K::Screenshot:
       ok = screenshot(s.words[0], why);
       break;

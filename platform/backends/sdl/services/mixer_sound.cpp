@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/backends/sdl/services/quiet_stderr.h"
 #include "platform/core/log.h"
 
 namespace vantor {
@@ -12,10 +13,14 @@ constexpr int kChannels = 16;  // enough for the button, the tiles and the door 
 }
 
 MixerSound::MixerSound(SoundFiles sounds) : sounds_(std::move(sounds)) {
-  audioInitialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (audioInitialised_ &&
-      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) == 0) {
-    deviceOpen_ = true;
+  {
+    // Without a device the audio libraries print their own lines; this says it in one.
+    const QuietStderr quiet;
+    audioInitialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    deviceOpen_ = audioInitialised_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT,
+                                                     MIX_DEFAULT_CHANNELS, 1024) == 0;
+  }
+  if (deviceOpen_) {
     Mix_AllocateChannels(kChannels);
   } else {
     log::warn(std::string("no audio device (") + SDL_GetError() + "): the game plays silent");

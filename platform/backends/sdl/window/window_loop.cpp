@@ -11,6 +11,7 @@
 #include "platform/backends/sdl/render/sdl_handles.h"
 #include "platform/backends/sdl/render/stage_renderer.h"
 #include "platform/backends/sdl/window/input_mapping.h"
+#include "platform/backends/sdl/window/stage_shape.h"
 #include "platform/core/log.h"
 #include "platform/display/display_list.h"
 
@@ -80,6 +81,7 @@ struct WindowLoop::Impl {
   void close();
   void drawIfChanged();
   void updateCursor();
+  void keepShape();
   void afterEvent() {
     if (betweenEvents) betweenEvents();
   }
@@ -103,6 +105,7 @@ struct WindowLoop::Impl {
   bool redraw = true;
   bool hoverMoved = false;
   std::uint64_t framesDrawn = 0;
+  WindowSize shapedSize;  // the window's size when its shape was last looked at
 
   bool active = true;
   bool minimised = false;
@@ -137,6 +140,8 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(window.get(), 200, 120);
+  SDL_GetWindowSize(window.get(), &shapedSize.w, &shapedSize.h);
+  if (!options.fullscreen) keepShape();  // a --size of another shape
   const bool tryAccelerated =
       !options.software && (options.acceptEmulatedOpenGl || sdl::mayHaveGraphicsCard());
   if (!options.software && !tryAccelerated)
@@ -210,8 +215,11 @@ void WindowLoop::Impl::handleWindowEvent(const SDL_WindowEvent& event) {
       minimised = false;
       activate();
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      keepShape();
+      redraw = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
       redraw = true;
       break;
@@ -286,6 +294,21 @@ void WindowLoop::Impl::drawIfChanged() {
   redraw = false;
   hoverMoved = true;  // what lies under a still pointer may have changed
   ++framesDrawn;
+}
+
+// A window the player resized goes back to the stage's shape. Full screen and a maximised
+// window take the screen's shape instead, stretched as on a phone.
+void WindowLoop::Impl::keepShape() {
+  WindowSize now;
+  SDL_GetWindowSize(window.get(), &now.w, &now.h);
+  const Uint32 flags = SDL_GetWindowFlags(window.get());
+  const bool screenShaped =
+      (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0;
+  const WindowSize shaped = screenShaped ? now
+                                         : keepStageShape(shapedSize, now, player.stage().width(),
+                                                          player.stage().height());
+  shapedSize = shaped;
+  if (shaped != now) SDL_SetWindowSize(window.get(), shaped.w, shaped.h);
 }
 
 void WindowLoop::Impl::updateCursor() {
