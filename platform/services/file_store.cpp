@@ -3,13 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/services/map_store.h"
@@ -189,10 +194,58 @@ ReadResult readStoreFile(const fs::path& file) {
   return {std::get<StoreMap>(std::move(decoded)), {}};
 }
 
-// Moves a damaged store file to the first free "<file>.damaged-<n>". Returns where, or nothing.
+// How many damaged copies of one store are kept for whoever wants to look at them.
+constexpr std::size_t kKeptDamagedCopies = 5;
+
+// The number n of a "<file>.damaged-<n>" beside `file`, or nothing for any other name.
+std::optional<unsigned long long> damagedCopyNumber(const fs::path& candidate,
+                                                    const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".damaged-";
+  const std::string name = candidate.filename().string();
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+    return std::nullopt;
+  unsigned long long n = 0;
+  const char* first = name.data() + prefix.size();
+  const char* last = name.data() + name.size();
+  const auto [end, error] = std::from_chars(first, last, n);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return n;
+}
+
+// The damaged copies of `file` in the folder, oldest (lowest number) first.
+std::vector<std::pair<unsigned long long, fs::path>> damagedCopiesOf(const fs::path& file) {
+  std::vector<std::pair<unsigned long long, fs::path>> copies;
+  std::error_code error;
+  for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+       it.increment(error))
+    if (const auto n = damagedCopyNumber(it->path(), file)) copies.emplace_back(*n, it->path());
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+// Keeps the newest few damaged copies of `file` and removes the older ones.
+void removeOldDamagedCopies(const fs::path& file) {
+  auto copies = damagedCopiesOf(file);
+  if (copies.size() <= kKeptDamagedCopies) return;
+  copies.resize(copies.size() - kKeptDamagedCopies);
+  for (const auto& [n, path] : copies) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error)
+      log::warn("old damaged store copy " + quoted(path) +
+                " cannot be removed: " + error.message());
+  }
+}
+
+// Moves a damaged store file to "<file>.damaged-<n>", n one above the newest copy there, and
+// keeps only the newest few copies. Returns where, or nothing when the file cannot be moved.
 std::optional<fs::path> moveAside(const fs::path& file) {
-  for (int n = 1; n < 1000; ++n) {
-    const fs::path aside(file.string() + ".damaged-" + std::to_string(n));
+  const auto copies = damagedCopiesOf(file);
+  unsigned long long n = copies.empty() ? 0 : copies.back().first;
+  // A few tries: another run may take the same name in between.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (n == std::numeric_limits<unsigned long long>::max()) return std::nullopt;
+    const fs::path aside(file.string() + ".damaged-" + std::to_string(++n));
     std::error_code error;
     if (fs::exists(aside, error) || error) continue;
     // link + unlink never replaces a file that appeared in between; where the file system has
@@ -208,6 +261,7 @@ std::optional<fs::path> moveAside(const fs::path& file) {
       return std::nullopt;
     }
     syncFolder(file.parent_path());
+    removeOldDamagedCopies(file);
     return aside;
   }
   return std::nullopt;

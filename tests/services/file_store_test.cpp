@@ -279,21 +279,41 @@ TEST_F(FileStoreTest, AFlushLeavesNoTemporaryFilesBehind) {
   EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Vantor01.json"});
 }
 
-TEST_F(FileStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
-  // Every aside name is taken, so there is nowhere to move it.
+TEST_F(FileStoreTest, TheNewestFiveDamagedCopiesAreKeptAndOlderOnesRemoved) {
+  ::testing::internal::CaptureStderr();
+  for (int run = 1; run <= 7; ++run) {
+    writeFile(file("Vantor01"), "{broken " + std::to_string(run));
+    FileStoreProvider(folder_).open("Vantor01");
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(filesInFolder(),
+            (std::vector<std::string>{"Vantor01.json.damaged-3", "Vantor01.json.damaged-4",
+                                      "Vantor01.json.damaged-5", "Vantor01.json.damaged-6",
+                                      "Vantor01.json.damaged-7"}));
+  EXPECT_EQ(readFile(folder_ / "Vantor01.json.damaged-7"), "{broken 7");
+  EXPECT_EQ(readFile(folder_ / "Vantor01.json.damaged-3"), "{broken 3");
+}
+
+TEST_F(FileStoreTest, AStoreWithAThousandDamagedCopiesStillSaves) {
   for (int n = 1; n < 1000; ++n)
-    writeFile(folder_ / ("Vantor01.json.damaged-" + std::to_string(n)), "");
+    writeFile(folder_ / ("Vantor01.json.damaged-" + std::to_string(n)), std::to_string(n));
+  writeFile(folder_ / "Vantor01.json.damaged-notes", "not a copy of ours");
   writeFile(file("Vantor01"), "{broken");
   FileStoreProvider provider(folder_);
   ::testing::internal::CaptureStderr();
   auto store = provider.open("Vantor01");
+  const std::string warnings = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(warnings.find("Vantor01.json.damaged-1000"), std::string::npos) << warnings;
   EXPECT_EQ(store->size(), 0u);
   store->set("Score", 1);
-  EXPECT_FALSE(store->flush());
-  store->clear();
-  const std::string warnings = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(readFile(file("Vantor01")), "{broken");
-  EXPECT_NE(warnings.find(file("Vantor01").string()), std::string::npos) << warnings;
+  EXPECT_TRUE(store->flush());
+  EXPECT_EQ(reopen(folder_, "Vantor01")->get("Score"), StoreValue(1));
+  EXPECT_EQ(readFile(folder_ / "Vantor01.json.damaged-1000"), "{broken");
+  EXPECT_EQ(filesInFolder(),
+            (std::vector<std::string>{"Vantor01.json", "Vantor01.json.damaged-1000",
+                                      "Vantor01.json.damaged-996", "Vantor01.json.damaged-997",
+                                      "Vantor01.json.damaged-998", "Vantor01.json.damaged-999",
+                                      "Vantor01.json.damaged-notes"}));
 }
 
 }  // namespace
