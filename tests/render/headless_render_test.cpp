@@ -152,6 +152,33 @@ TEST_F(HeadlessRenderTest, ABrokenPictureOrMissingFontIsSkippedAndTheRestDraws) 
   EXPECT_EQ(out->pixel(650, 350), 0xFFFFFFFFu);
 }
 
+TEST_F(HeadlessRenderTest, ADocumentWithoutASizeIsNamedOnceAndNeverRasterised) {
+  const char* documents[] = {
+      "<svg this is not an svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 0 0\"><rect width=\"5\"/></svg>",
+      "not markup at all",
+  };
+  for (const char* document : documents) {
+    SCOPED_TRACE(document);
+    lib.pictures[1].svg = document;
+    Stage here(lib);
+    here.root().addChild(Clip::create(lib, "Main", "main"));
+    auto out = OffscreenRenderer::create(lib);
+    ASSERT_TRUE(out);
+    ::testing::internal::CaptureStderr();
+    out->render(here);
+    out->render(here);
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    const std::string named =
+        "picture \"Tile\" from test/Tile.svg cannot be drawn: its SVG "
+        "document declares no size";
+    EXPECT_NE(warnings.find(named), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find(named), warnings.rfind(named)) << "warned once: " << warnings;
+    EXPECT_EQ(out->pixel(150, 125), 0xFFFF0000u);
+  }
+}
+
 // A busy screen: every picture shows its own pixels frame after frame, and once the screen has
 // settled nothing is rasterised again.
 TEST(HeadlessBusyScreenTest, EveryPictureDrawsRightAndTheCacheSettles) {

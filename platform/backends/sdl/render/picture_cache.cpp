@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/art/svg_scan.h"
 #include "platform/backends/sdl/render/glow.h"
 #include "platform/core/log.h"
 
@@ -151,6 +152,12 @@ PictureCache::Entry* PictureCache::entry(int index, int step) {
     warnOnce(index, "its SVG document is empty");
     return nullptr;
   }
+  // The image library loses a little memory on every document it finds no size in, so a
+  // document that declares none (damaged art) is not handed to it and not drawn.
+  if (!art::svgDeclaredSize(art::scanSvg(def.svg))) {
+    warnOnce(index, "its SVG document declares no size (no viewBox, or width and height)");
+    return nullptr;
+  }
   SurfacePtr surface = rasterise(def, step);
   ++rasterisations_;
   if (!surface) {
@@ -186,6 +193,12 @@ const CachedHalo* PictureCache::halo(int index, double enlargement, const GlowFi
   // The halo is needed rarely (a selected tile), so the picture is rasterised again for it
   // rather than keeping every picture's pixels in memory.
   const PictureDef& def = library_.pictures[static_cast<std::size_t>(index)];
+  // The image library loses a little memory on every document it finds no size in, so a
+  // document that declares none (damaged art) is not handed to it and not drawn.
+  if (!art::svgDeclaredSize(art::scanSvg(def.svg))) {
+    warnOnce(index, "its SVG document declares no size (no viewBox, or width and height)");
+    return nullptr;
+  }
   SurfacePtr surface = rasterise(def, step);
   e->hasHalo = true;
   e->haloFilter = glow;
