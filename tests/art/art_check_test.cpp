@@ -59,6 +59,55 @@ TEST_F(ArtFolder, DamagedArtFailsTheCheckWithEveryFault) {
   EXPECT_NE(out.str().find("the art is refused (2 faults)"), std::string::npos) << out.str();
 }
 
+TEST_F(ArtFolder, PicturesReachingFarBeyondTheStageFailTheCheckNamingFileSymbolAndSize) {
+  struct Case {
+    const char* what;
+    const char* draw;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a huge rect", R"({ "rect": [0, 0, 1e30, 1e30], "fill": "#fff" })",
+       R"(art/shell/main.json: symbol "Spot": its picture is 1e+30 x 1e+30 at (0, 0))"},
+      {"a circle of radius 1e9", R"({ "circle": [10, 10, 1e9], "fill": "#fff" })",
+       R"(art/shell/main.json: symbol "Spot": its picture is 2e+09 x 2e+09 at (-1e+09, -1e+09))"},
+      {"a rect far off to one side", R"({ "rect": [9000, 0, 10, 10], "fill": "#fff" })",
+       R"(art/shell/main.json: symbol "Spot": its picture is 10 x 10 at (9000, 0), beyond ten )"
+       R"(stage sizes (8000 x 4800 either side))"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("shell/main.json", std::string(R"({ "symbols": { "Main": { "frames": 2,
+        "labels": { "a1": 1, "a2": 2 }, "children": [ { "name": "spot", "symbol": "Spot" } ] },
+        "Spot": { "draw": [ )") + c.draw +
+                                 " ] } } }");
+    std::ostringstream out;
+    EXPECT_EQ(runArtCheck(dir_, Requirements(), out), 1) << out.str();
+    EXPECT_NE(out.str().find(std::string("error: ") + c.fault), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("; 1 fault\n"), std::string::npos) << out.str();
+  }
+}
+
+TEST_F(ArtFolder, APictureOfTwoStageSizesPasses) {
+  write("shell/main.json", R"({ "symbols": { "Main": { "frames": 2, "labels": { "a1": 1, "a2": 2 },
+      "draw": [ { "rect": [-800, -480, 2400, 1440], "fill": "#fff" } ] } } })");
+  std::ostringstream out;
+  EXPECT_EQ(runArtCheck(dir_, Requirements(), out), 0) << out.str();
+}
+
+TEST_F(ArtFolder, EveryFontIsHandedToTheFontCheckAndItsFaultFailsTheCheck) {
+  std::vector<std::string> checked;
+  const FontCheck refuseAll = [&](const std::string& file) -> std::optional<std::string> {
+    checked.push_back(file);
+    return "it draws no text";
+  };
+  std::ostringstream out;
+  EXPECT_EQ(runArtCheck(dir_, Requirements(), out, refuseAll), 1);
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_NE(checked[0].find("fonts/f.ttf"), std::string::npos) << checked[0];
+  EXPECT_NE(out.str().find("error: font " + checked[0] + ": it draws no text"), std::string::npos)
+      << out.str();
+}
+
 TEST_F(ArtFolder, ALinkLeadingOutOfTheArtFolderCountsAsMissing) {
   const fs::path outside = dir_.string() + "-outside.svg";
   std::ofstream(outside) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>)";

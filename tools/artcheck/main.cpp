@@ -6,6 +6,7 @@
 
 #include "platform/art/art_check.h"
 #include "platform/art/game_requirements.h"
+#include "platform/backends/sdl/render/font_check.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ constexpr std::string_view kUsage =
     "\n"
     "Loads the art set (DIR/stage.json and the files it lists, default DIR: art) and prints\n"
     "every fault: bad JSON, unknown or duplicate symbols, labels and frame ranges outside the\n"
-    "frames, missing SVG files or fonts, SVG the game's rasteriser does not draw.\n"
+    "frames, missing SVG files, SVG the game's rasteriser does not draw, pictures reaching\n"
+    "more than ten stage sizes beyond the stage, and fonts that are missing, cut short, or do\n"
+    "not open and draw text in the game's font library.\n"
     "\n"
     "  --art DIR        the art folder to check\n"
     "  --requirements   also check the labels, children and frames the game requires\n"
@@ -57,5 +60,5 @@ int main(int argc, char** argv) {
       std::cerr << "vantor-artcheck: note: this build holds no game requirements; only the art "
                    "set itself is checked\n";
   }
-  return vantor::art::runArtCheck(artDir, requirements, std::cout);
+  return vantor::art::runArtCheck(artDir, requirements, std::cout, vantor::sdl::fontFault);
 }
