@@ -2,6 +2,7 @@
 readable and their differences small."""
 import json
 import os
+import shutil
 import sys
 import tempfile
 
@@ -40,6 +41,13 @@ def write_symbols(path, header, symbols):
         f.write("\n".join(lines) + "\n")
 
 
+def _same(made, committed):
+    if not os.path.exists(committed):
+        return False
+    with open(made, encoding="utf-8") as a, open(committed, encoding="utf-8") as b:
+        return a.read() == b.read()
+
+
 def generate(art_dir, files):
     """Writes every (file name, header, maker) of `files` into `art_dir`; with --check, writes
     them to a scratch folder instead and fails when the committed files differ."""
@@ -66,8 +74,8 @@ def generate(art_dir, files):
     for name, header, syms in made:
         write_symbols(os.path.join(out_dir, name), header, syms)
     if check:
-        bad = [n for n, _, _ in files
-               if open(os.path.join(out_dir, n)).read() != open(os.path.join(art_dir, n)).read()]
+        bad = [n for n, _, _ in files if not _same(os.path.join(out_dir, n), os.path.join(art_dir, n))]
+        shutil.rmtree(out_dir)
         if bad:
             raise SystemExit("out of date: " + ", ".join(bad))
     print("%d symbols in %d files" % (len(seen), len(files)))
