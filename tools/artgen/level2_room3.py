@@ -283,15 +283,24 @@ def hs14():
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     bx, by, bw, bh = 100, 54, 500, 330
     ch = [backdrop(R, cool=True)]
-    ch += on(tl.span("a1"), D(board(bx, by, bw, bh, 4, cover=True)),
+    # The closed face shows the board as the room does, its two cover doors folded back to the
+    # sides: the look the player comes back to from the star buttons is the one they left.
+    leaves = []
+    for side in (-1, 1):
+        hx = bx if side < 0 else bx + bw
+        leaves.append(poly([(hx, by + 6), (hx + side * 30, by - 8), (hx + side * 30, by + bh + 8),
+                            (hx, by + bh - 6)], WOOD_HI, stroke=WOOD_LO, sw=3))
+        leaves.append(rect(hx + side * 15 - 3, by + bh * 0.45, 6, 16, BRASS, r=2))
+    ch += on(tl.span("a1"), D(leaves + board(bx, by, bw, bh, 4)),
              click(bx + bw * 0.05, by + bh * 0.07, bw * 0.9, bh * 0.76))
-    ch += on(tl.span("a2"), D(board(bx, by, bw, bh, 4)))
+    ch += on(tl.span("a2"), D(leaves + board(bx, by, bw, bh, 4)))
     px, py, pw, ph = bx + bw * 0.12, by + bh * 0.13, bw * 0.76, bh * 0.64
     for i, (ux, uy) in enumerate(CROWN):
         ch += on(tl.span("a2"), S(P + "m14.Star", name="c%d" % (i + 1), x=px + ux * pw,
                                   y=py + uy * ph))
     a3, a4 = tl.f("a3"), tl.f("a4")
-    ch += on([a3, a4], D(board(bx, by, bw, bh, 4, lit=CROWN_TARGETS, drawer_out=True)[:-2]))
+    ch += on([a3, a4], D(leaves + board(bx, by, bw, bh, 4, lit=CROWN_TARGETS,
+                                         drawer_out=True)[:-2]))
     dy = by + bh * 0.86
     drawer = [rect(0, 0, bw * 0.34, bh * 0.12, WOOD_HI, r=4, stroke=WOOD_LO, sw=3),
               circ(bw * 0.17, bh * 0.06, 5, BRASS)]
