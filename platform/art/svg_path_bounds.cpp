@@ -103,7 +103,7 @@ class PathReader {
         if (!number(v[0]) || !number(v[1]) || !number(v[2]) || !flag(v[3]) || !flag(v[4]) ||
             !number(v[5]) || !number(v[6]))
           return false;
-        arcTo(std::abs(v[0]), std::abs(v[1]), ox + v[5], oy + v[6]);
+        arcTo(std::abs(v[0]), std::abs(v[1]), v[2], v[3] != 0, v[4] != 0, ox + v[5], oy + v[6]);
         return true;
       }
       default:
@@ -117,16 +117,48 @@ class PathReader {
     bounds_.add(x, y);
   }
 
-  // An arc of radius r from one end lies within 2r of that end; radii too small for the chord
-  // are scaled up by the renderer, so the chord itself bounds them then.
-  void arcTo(double rx, double ry, double x, double y) {
-    const double chord = std::hypot(x - x_, y - y_);
-    double r = std::max(rx, ry);
-    if (2 * r < chord) r = chord;
-    const double minX = std::max(x_, x) - 2 * r, maxX = std::min(x_, x) + 2 * r;
-    const double minY = std::max(y_, y) - 2 * r, maxY = std::min(y_, y) + 2 * r;
-    bounds_.add(minX, minY);
-    bounds_.add(maxX, maxY);
+  // The arc's own extent, found from its centre (the endpoint-to-centre conversion that SVG
+  // renderers use, radii too small for the chord scaled up as they do), so that a picture's box
+  // and with it the area that takes its taps end where the arc ends. The arc is walked in small
+  // steps; the box is widened by the most a step's chord can fall inside the curve.
+  void arcTo(double rx, double ry, double rotationDegrees, bool largeArc, bool sweep, double x,
+             double y) {
+    const double x1 = x_, y1 = y_;
+    if (x1 == x && y1 == y) return;
+    if (rx == 0 || ry == 0) {
+      moveTo(x, y);
+      return;
+    }
+    constexpr double kPi = 3.14159265358979323846;
+    const double phi = rotationDegrees * kPi / 180.0;
+    const double c = std::cos(phi), s = std::sin(phi);
+    const double hx = (x1 - x) / 2, hy = (y1 - y) / 2;
+    const double x1p = c * hx + s * hy, y1p = -s * hx + c * hy;
+    const double lambda = x1p * x1p / (rx * rx) + y1p * y1p / (ry * ry);
+    if (lambda > 1) {
+      rx *= std::sqrt(lambda);
+      ry *= std::sqrt(lambda);
+    }
+    const double num = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
+    const double den = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
+    double coef = den > 0 ? std::sqrt(std::max(0.0, num / den)) : 0;
+    if (largeArc == sweep) coef = -coef;
+    const double cxp = coef * rx * y1p / ry, cyp = -coef * ry * x1p / rx;
+    const double cx = c * cxp - s * cyp + (x1 + x) / 2, cy = s * cxp + c * cyp + (y1 + y) / 2;
+    const double start = std::atan2((y1p - cyp) / ry, (x1p - cxp) / rx);
+    const double end = std::atan2((-y1p - cyp) / ry, (-x1p - cxp) / rx);
+    double delta = end - start;
+    if (sweep && delta < 0) delta += 2 * kPi;
+    if (!sweep && delta > 0) delta -= 2 * kPi;
+    constexpr int kSteps = 96;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double t = start + delta * i / kSteps;
+      bounds_.add(cx + rx * std::cos(t) * c - ry * std::sin(t) * s,
+                  cy + rx * std::cos(t) * s + ry * std::sin(t) * c);
+    }
+    const double sag = std::max(rx, ry) * (1 - std::cos(kPi / kSteps));
+    bounds_.add(bounds_.minX - sag, bounds_.minY - sag);
+    bounds_.add(bounds_.maxX + sag, bounds_.maxY + sag);
     moveTo(x, y);
   }
 

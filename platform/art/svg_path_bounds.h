@@ -1,7 +1,7 @@
 #pragma once
 // The box that an SVG path's data stays inside, to size the picture a draw list becomes. It is
-// generous rather than tight: curves are bounded by their control points and arcs by their
-// radii around both ends.
+// generous rather than tight for curves, which are bounded by their control points; arcs are
+// bounded by their own extent.
 #include <optional>
 #include <string_view>
 

@@ -112,5 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
                       PathBoundsCase{"M0 0 A5 5 0 0110 0", 0, -5, 10, 0},
                       PathBoundsCase{"M0 0 a5 5 0 1 0 10 0", 0, 0, 10, 5}));
 
+// An arc's box ends where the arc does: the box is also the area that takes a picture's taps,
+// and a box reaching past the arc made a room's globe answer taps on the candle beside it.
+TEST(PathBounds, ArcsEndWhereTheyEnd) {
+  struct Case {
+    const char* d;
+    double minX, minY, maxX, maxY;
+  };
+  for (const Case& c : {
+           Case{"M0 0 A5 5 0 0110 0", 0, -5, 10, 0},       // half circle above its chord
+           Case{"M0 0 a5 5 0 1 0 10 0", 0, 0, 10, 5},      // half circle below it
+           Case{"M0 0 A1 1 0 0 1 10 0", 0, -5, 10, 0},     // radius too small: scaled up
+           Case{"M10 0 A10 10 0 0 1 0 10", 0, 0, 10, 10},  // quarter circle
+           Case{"M0 0 A5 10 90 0 1 20 0", 0, -5, 20, 0},   // turned ellipse, half of it
+       }) {
+    const auto b = pathBounds(c.d);
+    ASSERT_TRUE(b) << c.d;
+    EXPECT_NEAR(b->minX, c.minX, 0.05) << c.d;
+    EXPECT_NEAR(b->minY, c.minY, 0.05) << c.d;
+    EXPECT_NEAR(b->maxX, c.maxX, 0.05) << c.d;
+    EXPECT_NEAR(b->maxY, c.maxY, 0.05) << c.d;
+  }
+}
+
 }  // namespace
 }  // namespace vantor::art
