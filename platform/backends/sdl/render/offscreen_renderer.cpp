@@ -1,7 +1,8 @@
 #include "platform/backends/sdl/render/offscreen_renderer.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
+#include "platform/backends/sdl/render/fast_png.h"
 #include "platform/backends/sdl/render/sdl_handles.h"
 #include "platform/backends/sdl/render/stage_renderer.h"
 #include "platform/core/log.h"
@@ -21,10 +22,6 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(const SymbolLibrary& library,
                                                              int width, int height) {
   auto impl = std::make_unique<Impl>();
-  // SDL_image loads its PNG writer on demand; asking once here lets a missing one be reported.
-  // It is not shut down again: other parts of the game may be using it.
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-    log::info(std::string("SDL_image PNG support: ") + IMG_GetError());
   impl->surface.reset(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!impl->surface) {
@@ -75,11 +72,15 @@ std::uint32_t OffscreenRenderer::pixel(int x, int y) const {
 }
 
 bool OffscreenRenderer::savePng(const std::string& path) const {
-  if (IMG_SavePNG(impl_->surface.get(), path.c_str()) != 0) {
-    log::warn("screenshot " + path + " cannot be written: " + IMG_GetError());
+  SDL_Surface& s = *impl_->surface;
+  if (SDL_LockSurface(&s) != 0) {
+    log::warn("screenshot " + path + " cannot be written: " + SDL_GetError());
     return false;
   }
-  return true;
+  const bool written =
+      writeFastPng(path, static_cast<const std::uint32_t*>(s.pixels), s.w, s.h, s.pitch);
+  SDL_UnlockSurface(&s);
+  return written;
 }
 
 bool saveStageScreenshot(const Stage& stage, const std::string& path, int width, int height) {
