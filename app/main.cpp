@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "app/startup_clock.h"
 #include "platform/art/art_loader.h"
 #include "platform/backends/sdl/services/desktop_network.h"
 #include "platform/backends/sdl/services/desktop_system.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kHelp =
     R"(usage: vantor [--art DIR] [--fullscreen] [--software] [--size WxH] [--phone]
+              [--report-startup] [--exit-after-first-frame]
 
   --art DIR     the art folder (default: art)
   --fullscreen  full screen instead of a window
@@ -28,6 +30,9 @@ constexpr const char* kHelp =
   --size WxH    the window's size (default 800x480)
   --phone       the game believes it runs on an Android phone: adverts and hint videos are
                 simulated on screen
+  --report-startup          prints "first frame: N ms", the time from the start of the
+                            process to its first frame shown
+  --exit-after-first-frame  quits (as closing the window does) once the first frame is shown
 
 Keys: Escape or Backspace = back, F1 = menu, F3 = search.
 )";
@@ -35,8 +40,11 @@ Keys: Escape or Backspace = back, F1 = menu, F3 = search.
 }  // namespace
 
 int main(int argc, char** argv) {
+  const double started = vantor::processStartMs();
   std::string artDir = "art";
   bool phone = false;
+  bool reportStartup = false;
+  bool exitAfterFirstFrame = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -45,6 +53,8 @@ int main(int argc, char** argv) {
     }
     if (a == "--art" && i + 1 < argc) artDir = argv[++i];
     if (a == "--phone") phone = true;
+    if (a == "--report-startup") reportStartup = true;
+    if (a == "--exit-after-first-frame") exitAfterFirstFrame = true;
   }
 
   auto loaded = vantor::art::loadArt(artDir);
@@ -93,6 +103,20 @@ int main(int argc, char** argv) {
     browser.poll();
   });
   game.start();
-  window->run();
+  bool firstFrameSeen = false;
+  while (window->step()) {
+    if (!firstFrameSeen && window->framesDrawn() > 0) {
+      firstFrameSeen = true;
+      if (reportStartup) {
+        std::printf("first frame: %.0f ms\n", vantor::monotonicMs() - started);
+        std::fflush(stdout);
+      }
+      if (exitAfterFirstFrame) {
+        window->close();
+        break;
+      }
+    }
+    window->waitForNextStep();
+  }
   return 0;
 }

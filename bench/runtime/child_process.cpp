@@ -1,8 +1,10 @@
 #include "bench/runtime/child_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,9 +76,45 @@ std::optional<ChildRun> runChild(const std::vector<std::string>& argv,
   }
   close(out[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
   return run;
+}
+
+std::unique_ptr<BackgroundProcess> BackgroundProcess::start(const std::vector<std::string>& argv) {
+  std::vector<std::string> argCopy = argv;
+  std::vector<char*> args;
+  for (auto& s : argCopy) args.push_back(s.data());
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return nullptr;
+  return std::unique_ptr<BackgroundProcess>(new BackgroundProcess(pid));
+}
+
+bool BackgroundProcess::running() const {
+  int status = 0;
+  return waitpid(pid_, &status, WNOHANG) == 0;
+}
+
+BackgroundProcess::~BackgroundProcess() {
+  kill(pid_, SIGTERM);
+  int status = 0;
+  for (int i = 0; i < 100 && waitpid(pid_, &status, WNOHANG) == 0; ++i) usleep(10000);
+  if (waitpid(pid_, &status, WNOHANG) == 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+  }
 }
 
 }  // namespace vantor::bench

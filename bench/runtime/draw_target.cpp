@@ -50,6 +50,33 @@ std::unique_ptr<DrawTarget> DrawTarget::software(const SymbolLibrary& library, i
   return std::unique_ptr<DrawTarget>(new DrawTarget(std::move(impl)));
 }
 
+std::unique_ptr<DrawTarget> DrawTarget::softwareWindow(const SymbolLibrary& library, int width,
+                                                       int height) {
+  auto impl = std::make_unique<Impl>();
+  impl->width = width;
+  impl->height = height;
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  impl->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!impl->video) {
+    std::fprintf(stderr, "vantor-bench: no video driver: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  // As the game's window does without a graphics card: its own pixels, no OpenGL behind them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  impl->window.reset(SDL_CreateWindow("vantor-bench", 0, 0, width, height, SDL_WINDOW_SHOWN));
+  if (!impl->window) {
+    std::fprintf(stderr, "vantor-bench: no window: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!impl->renderer) {
+    std::fprintf(stderr, "vantor-bench: no software renderer: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  impl->stage = std::make_unique<sdl::StageRenderer>(*impl->renderer, library);
+  return std::unique_ptr<DrawTarget>(new DrawTarget(std::move(impl)));
+}
+
 std::unique_ptr<DrawTarget> DrawTarget::accelerated(const SymbolLibrary& library, int width,
                                                     int height) {
   auto impl = std::make_unique<Impl>();

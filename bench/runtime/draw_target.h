@@ -13,6 +13,10 @@ namespace vantor::bench {
 class DrawTarget {
  public:
   static std::unique_ptr<DrawTarget> software(const SymbolLibrary& library, int width, int height);
+  // The software renderer into a window of the video driver in use (the dummy driver when none
+  // is set), presented as the game's window presents: what testsprite2 does with "software".
+  static std::unique_ptr<DrawTarget> softwareWindow(const SymbolLibrary& library, int width,
+                                                    int height);
   // Null, after a message, when there is no accelerated renderer.
   static std::unique_ptr<DrawTarget> accelerated(const SymbolLibrary& library, int width,
                                                  int height);

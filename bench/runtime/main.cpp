@@ -6,6 +6,10 @@
 // end.
 //
 //   vantor-bench [--art DIR] [--no-startup] [--no-sprites] [Google Benchmark options]
+//
+// Every comparison with another program runs in pairs (ours, then theirs, again and again) and
+// is shown as the least, median and greatest ratio of the pairs. The last line counts the
+// figures within their targets.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -27,6 +31,7 @@
 #include "bench/runtime/draw_target.h"
 #include "bench/runtime/first_frame.h"
 #include "bench/runtime/level_screen.h"
+#include "bench/runtime/paired.h"
 #include "bench/runtime/sprite_reference.h"
 #include "platform/display/display_list.h"
 
@@ -38,14 +43,42 @@ constexpr int kHeight = 480;
 constexpr int kSamplePictures = 150;
 // Start-up runs per screen and renderer: one start alone says little on a busy machine.
 constexpr int kStartupRuns = 5;
+// Pairs of each comparison (ours, then the yardstick) and the seconds of one frame-rate run:
+// testsprite2 reports its rate after five seconds.
+constexpr int kPairs = 5;
+constexpr double kRateSeconds = 5.0;
+constexpr int kStartPairs = 9;
 
 struct Targets {
   double tickMs = 0.1;
-  double acceleratedFrameMs = 2.0;
-  double perPictureRatio = 1.2;
-  double firstFrameMs = 300;
+  double level1TickMs = 0.002;  // Level 1 in play
+  double softwarePerPictureRatio = 1.0;
+  double openGlPerPictureRatio = 1.2;
+  double startupRatio = 1.5;  // the game's first frame over the bare SDL program's
   double peakMb = 80;
 };
+
+// Counts the figures that have a target, and those within it.
+struct Tally {
+  int met = 0;
+  int total = 0;
+  const char* verdict(bool within) {
+    ++total;
+    if (within) ++met;
+    return within ? "met" : "NOT met";
+  }
+};
+
+std::string loadAverage() {
+  char buf[128] = {};
+  std::FILE* f = std::fopen("/proc/loadavg", "r");
+  if (!f) return "unknown";
+  const bool read = std::fgets(buf, sizeof buf, f) != nullptr;
+  std::fclose(f);
+  std::string s = read ? buf : "unknown";
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  return s + " (" + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " processors)";
+}
 
 // A screen to measure: its name in the report, its art, and how to set it up afresh.
 struct Measured {
@@ -159,10 +192,6 @@ void frameBench(benchmark::State& state, const Measured& measured, bool accelera
   if (drawn > 0) figures.perPictureUs[name] = m * 1000.0 / drawn;
 }
 
-const char* verdict(bool met) {
-  return met ? "met" : "NOT met";
-}
-
 struct Options {
   std::string artDir = VANTOR_ART_DIR;
   bool startup = true;
@@ -255,28 +284,24 @@ int runAll(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  // ---- SDL's sprite benchmark at the same sprite count, size and renderer
-  std::map<std::string, SpriteRun> sprites;
+  // ---- SDL's sprite benchmark and our frame, paired, like for like
+  std::vector<SpritePairs> spritePairs;
   const auto testsprite = options.sprites ? findTestsprite() : std::nullopt;
   if (options.sprites && !testsprite)
     std::printf("\ntestsprite2 is not installed (Debian: libsdl2-tests); no sprite comparison\n");
-  if (testsprite) {
-    for (const bool accelerated : {false, true}) {
-      const std::string name =
-          std::string("draw/") + (accelerated ? "accelerated" : "software") + "/" + sample.name;
-      if (!figures.pictures.count(name)) continue;
-      const std::string& shown = figures.renderer[name];
-      const std::string renderer = shown.substr(0, shown.find(','));  // SDL's name only
-      const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER")
-                                 : accelerated                  ? "offscreen"
-                                                                : "dummy";
-      if (auto run = runTestsprite(*testsprite, renderer, driver, figures.pictures[name],
-                                   figures.spriteSide[name], kWidth, kHeight, 12.0))
-        sprites[name] = *run;
-      else
-        std::printf("testsprite2 did not report a rate for the %s renderer\n", renderer.c_str());
-    }
-  }
+  if (testsprite)
+    for (const bool accelerated : {false, true})
+      if (auto pairs = pairSprites(selfPath(argv[0]), *testsprite, options.artDir, accelerated,
+                                   kPairs, kRateSeconds))
+        spritePairs.push_back(*pairs);
+
+  // ---- the game's own start-up against a bare SDL program, paired
+  std::vector<StartupPairs> gameStarts;
+  if (options.startup)
+    for (const bool xvfb : {false, true})
+      if (auto pairs = pairStartup(VANTOR_GAME, VANTOR_BARE_FRAME, {"--art", options.artDir}, xvfb,
+                                   kStartPairs))
+        gameStarts.push_back(*pairs);
 
   // ---- start-up and memory, each in a fresh process
   std::map<std::string, std::vector<StartupRun>> startups;
@@ -301,12 +326,15 @@ int runAll(int argc, char** argv) {
 
   // ---- the figures against their targets
   const Targets targets;
+  Tally tally;
   std::printf("\nVantor runtime figures (%dx%d output)\n", kWidth, kHeight);
+  std::printf("  load average at the end: %s\n", loadAverage().c_str());
   for (const Measured& screen : screens) {
     const std::string n = screen.name;
     const double tick = figures.medianMs["tick/" + n];
-    std::printf("  one tick, %-50s %8.4f ms   target < %.1f ms: %s\n", (n + ":").c_str(), tick,
-                targets.tickMs, verdict(tick < targets.tickMs));
+    const double tickTarget = n == Level1Screen::kName ? targets.level1TickMs : targets.tickMs;
+    std::printf("  one tick, %-50s %8.4f ms median   target <= %.3f ms: %s\n", (n + ":").c_str(),
+                tick, tickTarget, tally.verdict(tick <= tickTarget));
     for (const bool accelerated : {false, true}) {
       const std::string kind = accelerated ? "accelerated" : "software";
       const std::string frame = "frame/" + kind + "/" + n;
@@ -314,62 +342,108 @@ int runAll(int argc, char** argv) {
         std::printf("  frame, %s, %s: no such renderer here\n", kind.c_str(), n.c_str());
         continue;
       }
-      const double ms = figures.medianMs[frame];
       std::printf(
-          "  frame (update + draw), %s (%s), %s, %d pictures: %.3f ms median, %.2f ms of "
-          "processor time",
-          kind.c_str(), figures.renderer[frame].c_str(), n.c_str(), figures.pictures[frame], ms,
-          figures.cpuMs[frame]);
+          "  frame (update + draw + present), %s (%s), %s, %d pictures: %.3f ms median wall, "
+          "%.2f ms of processor time",
+          kind.c_str(), figures.renderer[frame].c_str(), n.c_str(), figures.pictures[frame],
+          figures.medianMs[frame], figures.cpuMs[frame]);
       if (accelerated) {
-        std::printf("   target < %.0f ms: %s", targets.acceleratedFrameMs,
-                    verdict(ms < targets.acceleratedFrameMs));
+        std::printf("\n    (OpenGL: wall time on the game's thread; every 8th frame waits)");
         const std::string finished = "frame/accelerated-finished/" + n;
         if (figures.medianMs.count(finished))
-          std::printf("\n    waiting for the driver to finish each frame: %.3f ms median",
-                      figures.medianMs[finished]);
+          std::printf(
+              "\n    waiting for the driver to finish each frame: %.3f ms median wall, "
+              "%.2f ms of processor time",
+              figures.medianMs[finished], figures.cpuMs[finished]);
       }
       std::printf("\n");
       const std::string draw = "draw/" + kind + "/" + n;
-      if (figures.perPictureUs.count(draw)) {
-        std::printf("    per drawn picture: %.2f us (average %d x %d px)",
-                    figures.perPictureUs[draw], figures.spriteSide[draw], figures.spriteSide[draw]);
-        if (sprites.count(draw)) {
-          const SpriteRun& s = sprites[draw];
-          const double theirs = s.perSprite() * 1e6;
-          const double ratio = figures.perPictureUs[draw] / theirs;
-          std::printf(
-              "; testsprite2 %d sprites of %d px: %.1f fps, %.2f us per sprite; ratio %.2f"
-              "   target <= %.1f: %s",
-              s.sprites, s.spriteSide, s.framesPerSecond, theirs, ratio, targets.perPictureRatio,
-              verdict(ratio <= targets.perPictureRatio));
-        }
-        std::printf("\n");
-      }
+      if (figures.perPictureUs.count(draw))
+        std::printf(
+            "    draw only (no update), per drawn picture: %.2f us wall (average %d x %d px)\n",
+            figures.perPictureUs[draw], figures.spriteSide[draw], figures.spriteSide[draw]);
     }
   }
+
+  std::printf(
+      "\n  Paired with testsprite2 (A B A B, %d pairs of %.0f s each; same sprite count, "
+      "size, alpha blending, renderer and video driver; each frame updated, drawn and "
+      "presented; OpenGL finished every frame by us, testsprite2's own throughput)\n",
+      kPairs, kRateSeconds);
+  for (const SpritePairs& p : spritePairs) {
+    const Spread ratio = spreadOf(p.ratios());
+    std::vector<double> oursFps, theirsFps, oursCpu, theirsCpu;
+    for (const RateRun& r : p.ours) {
+      oursFps.push_back(r.framesPerSecond);
+      oursCpu.push_back(r.cpuMsPerFrame);
+    }
+    for (const RateRun& r : p.theirs) {
+      theirsFps.push_back(r.framesPerSecond);
+      theirsCpu.push_back(r.cpuMsPerFrame);
+    }
+    const Spread of = spreadOf(oursFps), tf = spreadOf(theirsFps);
+    const Spread oc = spreadOf(oursCpu), tc = spreadOf(theirsCpu);
+    const double target =
+        p.renderer == "software" ? targets.softwarePerPictureRatio : targets.openGlPerPictureRatio;
+    std::printf(
+        "  %s, %d pictures of %d px: ours %.1f / %.1f / %.1f fps (%.2f / %.2f / %.2f ms wall, "
+        "%.2f / %.2f / %.2f ms processor per frame)\n"
+        "    testsprite2 %.1f / %.1f / %.1f fps (%.2f / %.2f / %.2f ms wall, %.2f / %.2f / %.2f "
+        "ms processor per frame)\n"
+        "    our cost per picture over testsprite2's, min / median / max: %.2f / %.2f / %.2f   "
+        "target median <= %.1f: %s\n",
+        p.renderer.c_str(), p.sprites, p.side, of.min, of.median, of.max, 1e3 / of.max,
+        1e3 / of.median, 1e3 / of.min, oc.min, oc.median, oc.max, tf.min, tf.median, tf.max,
+        1e3 / tf.max, 1e3 / tf.median, 1e3 / tf.min, tc.min, tc.median, tc.max, ratio.min,
+        ratio.median, ratio.max, target, tally.verdict(ratio.median <= target));
+  }
+
+  if (!gameStarts.empty())
+    std::printf(
+        "\n  The game's start-up (vantor --report-startup --exit-after-first-frame, "
+        "process start to first frame shown, all its services) paired with a bare SDL "
+        "program that opens a window and presents one frame; %d pairs, A B A B:\n",
+        kStartPairs);
+  for (const StartupPairs& p : gameStarts) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < p.gameMs.size() && i < p.bareMs.size(); ++i)
+      ratios.push_back(p.gameMs[i] / p.bareMs[i]);
+    const Spread g = spreadOf(p.gameMs), b = spreadOf(p.bareMs), r = spreadOf(ratios);
+    const Spread rep = spreadOf(p.gameReportedMs), cpu = spreadOf(p.gameCpuMs);
+    std::printf(
+        "  %s: game %.1f / %.1f / %.1f ms (it reports %.0f / %.0f / %.0f ms; %.0f / %.0f / %.0f "
+        "ms of processor time to its exit), bare program %.1f / %.1f / %.1f ms\n"
+        "    ratio min / median / max: %.2f / %.2f / %.2f   target median <= %.1f: %s\n",
+        p.display.c_str(), g.min, g.median, g.max, rep.min, rep.median, rep.max, cpu.min,
+        cpu.median, cpu.max, b.min, b.median, b.max, r.min, r.median, r.max, targets.startupRatio,
+        tally.verdict(r.median <= targets.startupRatio));
+  }
+
+  if (!startups.empty())
+    std::printf(
+        "\n  The benchmark's own screens started in a fresh process (not the game: no "
+        "services), for their memory:\n");
   for (const auto& [key, runs] : startups) {
     std::vector<double> shown, peak;
     for (const StartupRun& run : runs) {
       shown.push_back(run.firstFrameMs);
       peak.push_back(run.peakMb);
     }
-    const double first = median(shown);
     const double most = *std::max_element(peak.begin(), peak.end());
-    std::printf(
-        "  start to first frame, %s (%s): %.0f ms median of %zu starts (%.0f to %.0f ms)   "
-        "target < %.0f ms: %s\n",
-        key.c_str(), runs.front().renderer.c_str(), first, runs.size(),
-        *std::min_element(shown.begin(), shown.end()),
-        *std::max_element(shown.begin(), shown.end()), targets.firstFrameMs,
-        verdict(first < targets.firstFrameMs));
-    std::printf("  peak memory of those processes: %.1f MB at most   target < %.0f MB: %s\n", most,
-                targets.peakMb, verdict(most < targets.peakMb));
+    const Spread first = spreadOf(shown);
+    std::printf("  %s (%s): first frame %.0f / %.0f / %.0f ms; peak memory %.1f MB at most",
+                key.c_str(), runs.front().renderer.c_str(), first.min, first.median, first.max,
+                most);
+    if (key.find("OpenGL forced") == std::string::npos)
+      std::printf("   target < %.0f MB: %s", targets.peakMb, tally.verdict(most < targets.peakMb));
+    std::printf("\n");
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf(
       "  peak memory of this benchmark process (all renderers and screens at once): %.1f MB\n",
       static_cast<double>(usage.ru_maxrss) / 1024.0);
+  std::printf("bench: %d of %d figures within target\n", tally.met, tally.total);
   return 0;
 }
 
@@ -377,6 +451,8 @@ int runAll(int argc, char** argv) {
 }  // namespace vantor::bench
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--frame-rate-child")
+    return vantor::bench::frameRateChild(argc - 2, argv + 2);
   if (argc > 1 && std::string_view(argv[1]) == "--startup-child")
     return vantor::bench::startupChild(argc - 2, argv + 2);
   return vantor::bench::runAll(argc, argv);

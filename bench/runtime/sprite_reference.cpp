@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <glob.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -49,6 +50,7 @@ std::optional<SpriteRun> runTestsprite(const std::string& program, const std::st
   const auto sprite = writeSprite(spriteSide);
   if (!sprite) return std::nullopt;
   const std::string geometry = std::to_string(width) + "x" + std::to_string(height);
+  const auto started = std::chrono::steady_clock::now();
   const auto run = runChild(
       {program, "--renderer", renderer, "--geometry", geometry, "--blend", "blend",
        std::to_string(sprites), *sprite},
@@ -72,7 +74,9 @@ std::optional<SpriteRun> runTestsprite(const std::string& program, const std::st
     at = found + 1;
   }
   if (fps <= 0) return std::nullopt;
-  return SpriteRun{fps, sprites, spriteSide};
+  const double wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return SpriteRun{fps, sprites, spriteSide, run->cpuMs / (fps * wallSeconds)};
 }
 
 }  // namespace vantor::bench

@@ -11,6 +11,7 @@ struct SpriteRun {
   double framesPerSecond = 0;
   int sprites = 0;
   int spriteSide = 0;
+  double cpuMsPerFrame = 0;  // processor time over the run, per frame at the rate reported
   // Seconds per sprite drawn.
   double perSprite() const { return framesPerSecond > 0 ? 1.0 / (framesPerSecond * sprites) : 0; }
 };

@@ -373,6 +373,10 @@ void WindowLoop::run() {
   while (step()) waitForNextStep();
 }
 
+void WindowLoop::close() {
+  impl_->close();
+}
+
 std::uint64_t WindowLoop::framesDrawn() const {
   return impl_->framesDrawn;
 }

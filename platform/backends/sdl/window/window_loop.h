@@ -59,6 +59,8 @@ class WindowLoop {
   void waitForNextStep();
   // The desktop driver: step and wait until the end.
   void run();
+  // Ends the game as closing the window does: it goes to the background first.
+  void close();
 
   // Frames actually drawn and presented (an unchanged screen is not drawn again).
   std::uint64_t framesDrawn() const;
