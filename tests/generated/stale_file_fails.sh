@@ -8,10 +8,11 @@ build="$2"
 copy="$(mktemp -d)"
 trap 'rm -rf "$copy"' EXIT
 
-mkdir -p "$copy/scripts" "$copy/tests/play" "$copy/tools" "$copy/art"
+mkdir -p "$copy/scripts" "$copy/tests/play/roads" "$copy/tools" "$copy/art"
 cp "$source_root/scripts/generated" "$copy/scripts/"
 cp "$source_root"/tests/play/level[0-9]_playthrough.play "$source_root/tests/play/level1_resume.play" \
   "$copy/tests/play/"
+cp "$source_root"/tests/play/roads/*.play "$copy/tests/play/roads/"
 cp -r "$source_root/tools/artgen" "$copy/tools/"
 cp -r "$source_root"/art/level[0-9] "$copy/art/"
 check() { "$copy/scripts/generated" --root "$copy" --build "$build" 2>&1; }

@@ -3,10 +3,13 @@
 // checked and leaves input free.
 //
 // With VANTOR_PLAY_TRANSCRIPT set to a file name, the run is also written down there in the
-// scripted-play language, ready for the runner.
+// scripted-play language, ready for the runner; and its road from room a1 to the final page
+// beside it in roads/level3_from_room_a1.play, for scripts that play level 3 after reaching its
+// first room their own way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -29,6 +32,7 @@ class Level3Walkthrough
     g.screenshot("play_page");
     g.log("a new game in room a1, which has no way out yet");
     g.newGame();
+    roadStart_ = transcript.str().size();
   }
   void TearDown() override {
     const char* file = std::getenv("VANTOR_PLAY_TRANSCRIPT");
@@ -40,7 +44,15 @@ class Level3Walkthrough
            "# walkthrough. Written down by level3_tests (Level3Walkthrough) on "
         << (g.art.real ? "the game's art" : "the stand-in art") << ".\n"
         << transcript.str();
+    const std::filesystem::path roads = std::filesystem::path(file).parent_path() / "roads";
+    std::filesystem::create_directories(roads);
+    std::ofstream road(roads / "level3_from_room_a1.play");
+    road << "# Level 3 from a new game in room a1 to its final page, in the order of its\n"
+            "# walkthrough: the road of level3_playthrough.play after its first room. Written\n"
+            "# down by level3_tests (Level3Walkthrough).\n"
+         << transcript.str().substr(roadStart_);
   }
+  std::size_t roadStart_ = 0;  // where the transcript reaches room a1
 
   // Wheels from position 1: `turns` taps each, as dials turn.
   void wheels(int n, const std::vector<int>& turns) { dials(n, turns); }

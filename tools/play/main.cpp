@@ -73,27 +73,15 @@ Script steps, one a line ('#' starts a comment):
   expect resumes                      the level's store, as last saved, continued in a fresh
                                       game gives back the game it holds
   log TEXT
+  include FILE                        the steps of another script (a path from this file's folder)
 )";
-
-std::optional<std::string> readFile(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 int runMonkey(const vantor::SymbolLibrary& library, const vantor::play::RunOptions& run,
               vantor::play::MonkeyOptions options, const std::vector<std::string>& playthroughs) {
   options.outDir = run.outDir;
   options.phoneOnly = run.simulatedAds;
   for (const auto& file : playthroughs) {
-    auto text = readFile(file);
-    if (!text) {
-      std::cerr << "vantor-play: cannot read " << file << "\n";
-      return 2;
-    }
-    auto parsed = vantor::play::parseScript(*text, file);
+    auto parsed = vantor::play::parseScriptFile(file);
     for (const auto& e : parsed.errors) std::cerr << e << "\n";
     if (!parsed.errors.empty()) return 2;
     options.starts.push_back({std::filesystem::path(file).filename().string(), parsed.steps});
@@ -169,15 +157,7 @@ int main(int argc, char** argv) {
   int failed = 0, steps = 0, checks = 0, shots = 0;
   const auto started = std::chrono::steady_clock::now();
   for (const auto& file : scripts) {
-    std::ifstream in(file);
-    if (!in) {
-      std::cerr << "vantor-play: cannot read " << file << "\n";
-      ++failed;
-      continue;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = vantor::play::parseScript(text.str(), file);
+    auto parsed = vantor::play::parseScriptFile(file);
     if (!parsed.errors.empty()) {
       for (const auto& e : parsed.errors) std::cerr << e << "\n";
       ++failed;

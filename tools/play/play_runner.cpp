@@ -29,7 +29,8 @@ RunSummary runScript(const SymbolLibrary& library, const std::vector<Step>& step
     }
     std::string why;
     if (!session->run(s, why)) {
-      out << fileName << ":" << s.line << ": " << why << "\n    " << s.source << "\n";
+      out << (s.file.empty() ? fileName : s.file) << ":" << s.line << ": " << why << "\n    "
+          << s.source << "\n";
       return finish(false);
     }
     ++summary.steps;

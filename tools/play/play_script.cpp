@@ -1,6 +1,10 @@
 #include "tools/play/play_script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -50,9 +54,61 @@ std::optional<Place> place(const std::string& w) {
   }
 }
 
+// What an include line turns into: the included file's steps, added to `result` (its errors too).
+using IncludeReader = std::function<void(const std::string& file, ParseResult& result)>;
+
+ParseResult parseLines(const std::string& text, const std::string& fileName,
+                       const IncludeReader& include);
+
+// `open` holds the files being read, outermost first: a file among them includes itself.
+void parseFileInto(const std::filesystem::path& file, std::vector<std::filesystem::path>& open,
+                   ParseResult& result) {
+  std::error_code ec;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
+  if (std::find(open.begin(), open.end(), canonical) != open.end()) {
+    result.errors.push_back(file.string() + " includes itself");
+    return;
+  }
+  std::ifstream in(file);
+  if (!in) {
+    result.errors.push_back("cannot read " + file.string());
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  open.push_back(canonical);
+  const std::string name = file.string();
+  ParseResult own = parseLines(text.str(), name, [&](const std::string& included, ParseResult& r) {
+    parseFileInto(file.parent_path() / included, open, r);
+  });
+  open.pop_back();
+  for (Step& s : own.steps) {
+    if (s.file.empty()) s.file = name;
+    result.steps.push_back(std::move(s));
+  }
+  for (std::string& e : own.errors) result.errors.push_back(std::move(e));
+}
+
 }  // namespace
 
 ParseResult parseScript(const std::string& text, const std::string& fileName) {
+  return parseLines(text, fileName, {});
+}
+
+ParseResult parseScriptFile(const std::string& file) {
+  ParseResult result;
+  std::vector<std::filesystem::path> open;
+  parseFileInto(file, open, result);
+  // The steps of the file itself are named by the caller's file name, as without includes.
+  for (Step& s : result.steps)
+    if (s.file == file) s.file.clear();
+  return result;
+}
+
+namespace {
+
+ParseResult parseLines(const std::string& text, const std::string& fileName,
+                       const IncludeReader& include) {
   static const std::map<std::string, Step::Kind> kinds = {{"wait", Step::Kind::Wait},
                                                           {"tap", Step::Kind::Tap},
                                                           {"press", Step::Kind::Press},
@@ -81,6 +137,20 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
     auto fail = [&](const std::string& why) {
       result.errors.push_back(fileName + ":" + std::to_string(number) + ": " + why + ": " + line);
     };
+    if (w[0] == "include") {
+      if (w.size() != 2) {
+        fail("include needs one file");
+      } else if (!include) {
+        fail("include works only in a script file");
+      } else {
+        const std::size_t errorsBefore = result.errors.size();
+        include(w[1], result);
+        // A fault inside the included file is told with the line that included it.
+        for (std::size_t e = errorsBefore; e < result.errors.size(); ++e)
+          result.errors[e] += "\n    included from " + fileName + ":" + std::to_string(number);
+      }
+      continue;
+    }
     auto k = kinds.find(w[0]);
     if (k == kinds.end()) {
       fail("unknown step \"" + w[0] + "\"");
@@ -182,5 +252,7 @@ ParseResult parseScript(const std::string& text, const std::string& fileName) {
   }
   return result;
 }
+
+}  // namespace
 
 }  // namespace vantor::play

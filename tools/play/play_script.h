@@ -24,6 +24,9 @@
 //   log TEXT
 //   restart             the game is closed (or killed) and started again over what its stores
 //                       last saved, on a fresh clock and services
+//   include FILE        the steps of another script file, as if written here (FILE is a path
+//                       from the including file's folder); a road that several scripts share is
+//                       written once
 //
 // A clip path names clips by instance name from the main timeline ("StartGameMc/MainGameMc1"),
 // or from the live level's root clip when it starts with "level/" ("level/Clip1/m7"); "level" is
@@ -64,6 +67,7 @@ struct Step {
   };
   Kind kind = Kind::Log;
   int line = 0;
+  std::string file;    // the file the step is written in, when it came through an include
   std::string source;  // the line as written, for messages
   long long ms = 0;
   Place place, to;
@@ -75,6 +79,10 @@ struct ParseResult {
   std::vector<std::string> errors;  // "file:line: message"
 };
 
+// A script given as text: an include there is an error, there being no folder to read from.
 ParseResult parseScript(const std::string& text, const std::string& fileName);
+// A script file, with its includes read in. A file that cannot be read, or that includes itself
+// through any chain, is an error naming the including line.
+ParseResult parseScriptFile(const std::string& file);
 
 }  // namespace vantor::play
