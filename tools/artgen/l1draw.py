@@ -442,3 +442,22 @@ def _arrow_head(tip, toward, size):
     bx, by = tip[0] - ux * size, tip[1] - uy * size
     return [tip, (bx - uy * size * 0.6, by + ux * size * 0.6),
             (bx + uy * size * 0.6, by - ux * size * 0.6)]
+
+
+# ---------------------------------------------------------------- a keypad's display
+
+
+def typed_slot(marks, colour, size=30, text_size=22):
+    """One place of an ordered-press puzzle's display (typed1, typed2, ... filled from the
+    left): frame 1 blank, frame k + 1 the mark of the k-th key. A mark is a text, or a list of
+    primitives drawn about (0, 0) within the place."""
+    half = size / 2
+    back = rect(-half, -half, size, size, "#2a2116", r=4)
+    frames = [D([back], frame=1)]
+    for k, mark in enumerate(marks):
+        if isinstance(mark, str):
+            shown = [text(mark, -half, -half + 1, size, size - 2, text_size, colour, bold=True)]
+        else:
+            shown = list(mark)
+        frames.append(D([back] + shown, frame=k + 2))
+    return {"frames": len(marks) + 1, "children": frames}

@@ -7,7 +7,7 @@ from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       beyond_workshop, clock_tower_picture, closeup_bg, closeup_floor_bg,
                       door_leaf, lighthouse_picture, room_backdrop)
 from l1draw import (D, S, Timeline, move, circ, click, clip_symbol, ell, hit, key, lin, line, path, poly,
-                    rad, rect, rotate, star_pts, swap_map, text, thick)
+                    rad, rect, rotate, star_pts, swap_map, text, thick, typed_slot)
 from l1hot import hotspot, on, picture_of, world
 
 R = 1
@@ -430,6 +430,11 @@ def hs6():
     ch += on(tl.span("a2"), D(face))
     for i in range(4):
         ch += on(tl.span("a2"), S("L1.m6.Button", name="c%d" % (i + 1), x=170 + i * 120, y=282))
+    # the chimes rung so far, filled from the left, one place a press
+    syms["L1.m6.Typed"] = typed_slot(BELLS, "#ffb347", size=28, text_size=15)
+    for i in range(12):
+        ch += on(tl.span("a2"), S("L1.m6.Typed", name="typed%d" % (i + 1), x=152 + i * 36,
+                                  y=340))
     a3, a4 = tl.f("a3"), tl.f("a4")
     door_ = [rect(0, 0, 52, 200, WOOD_HI, r=3, stroke=WOOD_LO, sw=2),
              rect(8, 16, 36, 120, "#2a1c12", r=16), rect(8, 16, 10, 120, "#ffffff", op=0.08)]
@@ -603,16 +608,6 @@ def front_leaf(w, h, s=1.0):
     out.append(circ(w * 0.83, h * 0.555, w * 0.025, "#c9b78e"))
     out.append(circ(w * 0.83, h * 0.47, w * 0.045, BRASS, stroke=BRASS_LO, sw=max(1, s)))
     return out
-
-
-def typed_slot(marks, colour):
-    """One place of a keypad's display: frame 1 blank, frame k + 1 the mark of the k-th key, as
-    the ordered press shows it (typed1, typed2, ... filled from the left)."""
-    frames = [D([rect(-15, -15, 30, 30, "#2a2116", r=4)], frame=1)]
-    for k, mark in enumerate(marks):
-        frames.append(D([rect(-15, -15, 30, 30, "#2a2116", r=4),
-                         text(mark, -15, -14, 30, 28, 22, colour, bold=True)], frame=k + 2))
-    return {"frames": len(marks) + 1, "children": frames}
 
 
 # The tile puzzles' partner tables as the game holds them (puzzles/instances_level1.h): entry p

@@ -6,7 +6,7 @@ from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       WOOD_HI, WOOD_LO, closeup_bg, closeup_floor_bg, looking_down_bg,
                       room_backdrop)
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, rotate, star_pts, text, thick)
+                    path, poly, rad, rect, rotate, star_pts, text, thick, typed_slot)
 from l1hot import hotspot, on, picture_of, world
 from l1items import gear_pts
 from l1room1 import clock_face
@@ -315,6 +315,15 @@ def hs34():
     ch += on(tl.span("a1"), D(signal_box(x, y, w, h, s, buttons=False)[-2:]),
              S("L1.m34.Key1", name="c1", x=x + w * 0.32, y=y + h * 0.36),
              S("L1.m34.Key2", name="c2", x=x + w * 0.68, y=y + h * 0.36))
+    # the marks pressed so far, on a strip of tape between the buttons and the drawer
+    syms["L1.m34.Typed"] = typed_slot([[circ(0, 0, 4, "#f4ecdc")],
+                                       [rect(-8, -2.5, 16, 5, "#f4ecdc", r=2)]], "#f4ecdc",
+                                      size=24)
+    ch += on(tl.span("a1"), D([rect(x + w / 2 - 94, 262, 188, 28, "#e9dfc6", r=3,
+                                    stroke="#8a7a5a", sw=1)]))
+    for i in range(5):
+        ch += on(tl.span("a1"), S("L1.m34.Typed", name="typed%d" % (i + 1),
+                                  x=x + w / 2 + (i - 2) * 34, y=276))
     keys_still = [circ(x + w * 0.32, y + h * 0.36, 60, "#c0392b", stroke="#7a2a1f", sw=4),
                   circ(x + w * 0.32, y + h * 0.36, 13, "#f4ecdc"),
                   circ(x + w * 0.68, y + h * 0.36, 60, "#c0392b", stroke="#7a2a1f", sw=4),

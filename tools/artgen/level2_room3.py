@@ -525,7 +525,8 @@ def hs17():
         if math.hypot(sx - 350, sy - 240) < vr - 8:
             view.append(circ(sx, sy, 0.8 + (i % 3) * 0.4, STAR, op=0.5))
     for i, name in enumerate(VIEW):
-        view += constellation(name, 208 + i * 94, 240 + (16 if i % 2 else -16), 38)
+        # spaced to stand wholly inside the round field, the outer two clear of its rim
+        view += constellation(name, 224 + i * 84, 240 + (16 if i % 2 else -16), 33)
     view.append(circ(350, 240, vr, grad=rad([[70, "#05070b", 0], [100, "#05070b", 0.7]])))
     ch += on([a3, a3], D(view))
     syms[P + "m17_1"] = clip_symbol(tl, ch)

@@ -1,7 +1,7 @@
 """Room "a2", the lounge: hotspots 9 to 11, the trail-map board and the loose biscuit tin
 (item 8) and fire steel (item 16)."""
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, move, path, poly, rect,
-                    text, thick)
+                    text, thick, typed_slot)
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, PINE, PINE_DK, PINE_HI, PINE_LO, RED,
                            RED_LO, STEEL_DK, bell_icon, ceiling_lamp, closeup_bg, hotspot, keep,
                            lamp_glow, night_window, panorama, room_backdrop, room_child, swing,
@@ -91,7 +91,7 @@ def chime_box(w, h, lid_open=False, lamp="#5a2a24", bells=True):
     """The box at its own size, from (0, 0): brass, a lid over the bell buttons."""
     out = [rect(0, 0, w, h, BRASS, r=w * 0.08, stroke=BRASS_LO, sw=max(1, w * 0.012)),
            rect(w * 0.05, h * 0.04, w * 0.9, h * 0.08, BRASS_HI, r=w * 0.03, op=0.6),
-           circ(w * 0.5, h * 0.14, w * 0.04, lamp, stroke=BRASS_LO, sw=max(1, w * 0.008))]
+           circ(w * 0.5, h * 0.155, w * 0.03, lamp, stroke=BRASS_LO, sw=max(1, w * 0.008))]
     # the bells hang behind a barred window in the box's top: the works, not its controls
     out += [rect(w * 0.1, h * 0.2, w * 0.8, h * 0.3, "#2a1c0c", r=w * 0.03,
                  stroke=BRASS_LO, sw=max(1, w * 0.01))]
@@ -143,6 +143,14 @@ def hs9():
     ch += keep(tl.span("a2"), D(move(chime_box(W, H, lid_open=True), X, Y)))
     ch += keep(tl.span("a2"), S("L3.m9.Key1", name="c1", x=X + W * 0.3, y=Y + H * 0.76),
                S("L3.m9.Key2", name="c2", x=X + W * 0.7, y=Y + H * 0.76))
+    # the bells rung so far, filled from the left along the box's top strip, a small or a big
+    # bell in each place
+    syms["L3.m9.Typed"] = typed_slot([bell_icon(0, 0, 12, "#f6c676", BRASS_LO),
+                                      bell_icon(0, 0, 18, "#f6c676", BRASS_LO)], "#f6c676",
+                                     size=22)
+    for i in range(10):
+        ch += keep(tl.span("a2"), S("L3.m9.Typed", name="typed%d" % (i + 1),
+                                    x=X + W / 2 + (i - 4.5) * 27, y=Y + 30))
     # solved: the lamp turns green, the two bells swing and ring, a bolt clacks in the wall
     ch += keep([a3, a4], D(move(chime_box(W, H, lid_open=True, lamp="#4ad06a", bells=False), X,
                                 Y)))
