@@ -7,6 +7,8 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libtweeny-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-tests xvfb x11-apps x11-utils imagemagick chromium python3)
+# The fuzzers' compiler and its runtime (libFuzzer, the sanitizers).
+packages+=(clang libclang-rt-14-dev)
 if [ "${1:-}" = "--play" ]; then
   packages=(build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev
