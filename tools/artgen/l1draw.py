@@ -461,3 +461,16 @@ def typed_slot(marks, colour, size=30, text_size=22):
             shown = list(mark)
         frames.append(D([back] + shown, frame=k + 2))
     return {"frames": len(marks) + 1, "children": frames}
+
+
+def recede(prims, op=0.5):
+    """Decoration pushed back into the wall it hangs on: the same shapes, fainter, so that the
+    room's objects that answer a tap stand out from the ones that are only part of the room.
+    Gradient fills (glows) are left as they are."""
+    out = []
+    for p in prims:
+        q = dict(p)
+        if "gradient" not in q and "text" not in q:
+            q["opacity"] = n(q.get("opacity", 1) * op)
+        out.append(q)
+    return out

@@ -1,7 +1,7 @@
 """Room "a2", the lounge: hotspots 9 to 11, the trail-map board and the loose biscuit tin
 (item 8) and fire steel (item 16)."""
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, move, path, poly, rect,
-                    text, thick, typed_slot)
+                    recede, text, thick, typed_slot)
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, PINE, PINE_DK, PINE_HI, PINE_LO, RED,
                            RED_LO, STEEL_DK, bell_icon, ceiling_lamp, closeup_bg, hotspot, keep,
                            lamp_glow, night_window, panorama, room_backdrop, room_child, swing,
@@ -24,21 +24,23 @@ def bg(**k):
 def room():
     out = room_backdrop(R)
     out += night_window(488, 66, 112, 150)
-    # crossed skis and a shelf of mugs on the left wall
-    out += [poly(thick(96, 78, 210, 214, 9), RED, stroke=RED_LO, sw=1),
+    # crossed skis and a shelf of mugs on the left wall: the lodge's decoration, faint against
+    # the logs, fixed in their bracket and on their shelf (nothing here to take)
+    deco = [poly(thick(96, 78, 210, 214, 9), RED, stroke=RED_LO, sw=1),
             poly(thick(210, 78, 96, 214, 9), "#2f6fc0", stroke="#1d4a85", sw=1),
             rect(140, 140, 26, 8, STEEL_DK, r=2)]
-    out += [rect(92, 230, 130, 8, PINE_HI, stroke=PINE_LO, sw=1)]
+    deco += [rect(92, 230, 130, 8, PINE_HI, stroke=PINE_LO, sw=1)]
     for i, col in enumerate((RED, "#f4ecdc", "#2f6fc0", GREEN)):
-        out += [rect(100 + i * 30, 212, 18, 18, col, r=3), rect(116 + i * 30, 216, 5, 9, "none",
-                                                                  r=2, stroke=col, sw=2)]
+        deco += [rect(100 + i * 30, 212, 18, 18, col, r=3), rect(116 + i * 30, 216, 5, 9, "none",
+                                                                   r=2, stroke=col, sw=2)]
+    out += recede(deco, 0.45)
     # the table
     out += [rect(96, 288, 12, 54, PINE_LO), rect(230, 288, 12, 54, PINE_LO),
             rect(86, 278, 166, 12, PINE_HI, r=3, stroke=PINE_LO, sw=1.5),
             rect(110, 290, 120, 6, PINE_LO)]
     # the rug and the lamp
     out.append(ell(330, 400, 170, 28, "#2f4870", stroke="#4d6a92", sw=3))
-    out += ceiling_lamp(240, 320, 140, 0.22)
+    out += recede(ceiling_lamp(240, 320, 140, 0.22), 0.6)
     children = [S("L3.m9", name="m9"), S("L3.m10", name="m10"), S("L3.m11", name="m11"),
                 S("L3.Board", name="board"),
                 world(8, 136, 266, 0.7), world(16, 200, 272, 0.6)]

@@ -2,7 +2,7 @@
 import math
 
 from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, line, move, path, poly,
-                    rad, rect, text)
+                    rad, recede, rect, text)
 from level3_common import (BRASS, INK, PAPER, PAPER_LO, PINE, PINE_HI, PINE_LO, RED, SNOW, SNOW_LO,
                            STEEL, STEEL_DK, STEEL_HI, STEEL_LO, ceiling_lamp, closeup_bg, hotspot,
                            keep, night_window, picture_of, room_backdrop, room_child, snow_icon,
@@ -53,25 +53,26 @@ def room():
     out = room_backdrop(R)
     out += broken_window(410, 64, 120, 130)
     # the desk, the radio set and a chair
+    # (the desk has no drawer to pull, and the radio, dead since the storm, sits back in the
+    # room's shade: neither is a thing to open)
     out += [rect(92, 244, 216, 14, PINE_HI, r=3, stroke=PINE_LO, sw=1.5),
             rect(100, 258, 10, 84, PINE_LO), rect(290, 258, 10, 84, PINE_LO),
-            rect(200, 258, 90, 40, PINE, stroke=PINE_LO, sw=1.5),
-            rect(236, 274, 18, 5, BRASS, r=2)]
-    out += radio_set(104, 184, 1.0)
+            rect(110, 258, 180, 8, PINE_LO)]
+    out += recede(radio_set(104, 184, 1.0), 0.5)
     out += [rect(318, 250, 52, 8, "#2b2f36", r=3), rect(322, 258, 6, 84, "#2b2f36"),
             rect(360, 258, 6, 84, "#2b2f36"), rect(346, 190, 24, 62, "#2b2f36", r=4)]
     # the shelf for the strongbox and a weather chart pinned to the wall
     out += [rect(206, 162, 110, 8, PINE_HI, stroke=PINE_LO, sw=1),
             poly([(214, 170), (224, 170), (214, 184)], PINE_LO),
             poly([(308, 170), (298, 170), (308, 184)], PINE_LO)]
-    out += [rect(104, 70, 84, 64, PAPER, r=2, stroke=PAPER_LO, sw=1),
-            circ(146, 74, 3, RED)]
+    chart = [rect(104, 70, 84, 64, PAPER, r=2, stroke=PAPER_LO, sw=1), circ(146, 74, 3, RED)]
     for i in range(4):
-        out.append(line(112, 88 + i * 11, 180, 88 + i * 11, "#7a8aa0", 1.2))
-    out.append(path("M112,120 Q130,90 146,110 Q162,128 180,92", None, stroke=RED, sw=2))
+        chart.append(line(112, 88 + i * 11, 180, 88 + i * 11, "#7a8aa0", 1.2))
+    chart.append(path("M112,120 Q130,90 146,110 Q162,128 180,92", None, stroke=RED, sw=2))
+    out += recede(chart, 0.45)
     # cold blue light from the broken window, and a lamp over the desk
     out.append(ell(470, 260, 200, 140, grad=rad([[0, "#a9d4ee", 0.14], [100, "#a9d4ee", 0]])))
-    out += ceiling_lamp(250, 240, 130, 0.2)
+    out += recede(ceiling_lamp(250, 240, 130, 0.2), 0.6)
     children = [S("L3.m12", name="m12"), S("L3.m13", name="m13"), S("L3.m15", name="m15"),
                 S("L3.m14", name="m14")]
     return {"draw": out, "children": children}
