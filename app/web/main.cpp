@@ -180,6 +180,28 @@ void frame() {
   }
 }
 
+// For the page's tests: where a clip of the game stands, by the scripted-play runner's names
+// ("play_btn", "level/Clip1/m5": "level/" is the live level's root clip). The answer goes to
+// window.vantorLocated: {"x","y","w","h"} in stage units and whether it is shown, or null.
+char locateQuery[512];
+
+vantor::ClipPtr locateClip(const std::string& path) {
+  vantor::MainClass& main = web->game->main();
+  if (path == "level" || path.rfind("level/", 0) == 0) {
+    vantor::Clip* root = liveRoot(main);
+    if (root == nullptr || path == "level") return root ? root->shared_from_this() : nullptr;
+    return root->find(path.substr(6));
+  }
+  return main.find(path);
+}
+
+bool shownOnStage(const vantor::Clip& clip) {
+  if (!clip.onStage()) return false;
+  for (const vantor::Clip* c = &clip; c != nullptr; c = c->parent())
+    if (!c->visible()) return false;
+  return true;
+}
+
 void startupFailed(const std::string& why) {
   std::fprintf(stderr, "vantor: %s\n", why.c_str());
   std::string json = "{\"ready\":false,\"error\":\"";
@@ -189,6 +211,23 @@ void startupFailed(const std::string& why) {
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE char* vantor_web_locate_query() {
+  return locateQuery;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vantor_web_locate() {
+  locateQuery[sizeof locateQuery - 1] = '\0';
+  const vantor::ClipPtr clip = web && web->game ? locateClip(locateQuery) : nullptr;
+  if (!clip) {
+    vantor::web::publishLocated("null");
+    return;
+  }
+  const vantor::Rect r = clip->stageBounds();
+  vantor::web::publishLocated("{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) +
+                              ",\"w\":" + std::to_string(r.w) + ",\"h\":" + std::to_string(r.h) +
+                              ",\"shown\":" + (shownOnStage(*clip) ? "true" : "false") + "}");
+}
 
 int main(int argc, char** argv) {
   std::string artDir = "/art";

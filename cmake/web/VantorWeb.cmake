@@ -72,13 +72,16 @@ if(NOT TARGET vantor_web_glue)
 endif()
 
 # vantor_web_executable(<target> ART <folder> [PAGE <html>] [OUTPUT_DIRECTORY <folder>]
-#                       [EXTRA_FILES <file>...])
+#                       [EXTRA_FILES <file>...] [EXTRA_DIRS <folder>...] [APP])
 # Makes <target> the web program: vantor.js, vantor.wasm and vantor.data (the ART folder,
 # preloaded and seen by the program as /art), with the page copied next to them as index.html
-# (default web/page/index.html) and any EXTRA_FILES beside it. OUTPUT_DIRECTORY defaults to
-# <build>/web. Links the SDL libraries, the glue, IndexedDB and the page glue (web/glue/pre.js).
+# (default web/page/index.html), any EXTRA_FILES beside it and any EXTRA_DIRS (whole folders)
+# under their own names. OUTPUT_DIRECTORY defaults to <build>/web. Links the SDL libraries, the
+# glue, IndexedDB and the page glue (web/glue/pre.js). APP makes the folder an installable app:
+# the manifest and icons of web/page beside the page, and last the service worker sw.js,
+# written from web/page/sw.js.in for exactly the files of this build.
 function(vantor_web_executable target)
-  cmake_parse_arguments(arg "" "ART;PAGE;OUTPUT_DIRECTORY" "EXTRA_FILES" ${ARGN})
+  cmake_parse_arguments(arg "APP" "ART;PAGE;OUTPUT_DIRECTORY" "EXTRA_FILES;EXTRA_DIRS" ${ARGN})
   if(NOT arg_ART)
     message(FATAL_ERROR "vantor_web_executable(${target}): ART <folder> is required")
   endif()
@@ -119,14 +122,34 @@ function(vantor_web_executable target)
 
   file(GLOB_RECURSE _art CONFIGURE_DEPENDS ${arg_ART}/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${_art} ${VANTOR_WEB_ROOT}/web/glue/pre.js ${VANTOR_WEB_ROOT}/web/glue/library-funcs.txt)
+    ${_art} ${VANTOR_WEB_ROOT}/web/glue/pre.js ${VANTOR_WEB_ROOT}/web/glue/library-funcs.txt
+    ${arg_PAGE} ${arg_EXTRA_FILES})
 
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arg_PAGE} ${arg_OUTPUT_DIRECTORY}/index.html
     VERBATIM)
+  if(arg_APP)
+    list(APPEND arg_EXTRA_FILES ${VANTOR_WEB_ROOT}/web/page/manifest.webmanifest)
+    list(APPEND arg_EXTRA_DIRS ${VANTOR_WEB_ROOT}/web/page/icons)
+  endif()
   foreach(_file ${arg_EXTRA_FILES})
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_file} ${arg_OUTPUT_DIRECTORY}/
       VERBATIM)
   endforeach()
+  foreach(_dir ${arg_EXTRA_DIRS})
+    get_filename_component(_name ${_dir} NAME)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${_dir} ${arg_OUTPUT_DIRECTORY}/${_name}
+      VERBATIM)
+  endforeach()
+  if(arg_APP)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+      ${VANTOR_WEB_ROOT}/web/page/sw.js.in ${VANTOR_WEB_ROOT}/web/page/manifest.webmanifest)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DDIR=${arg_OUTPUT_DIRECTORY}
+              -DTEMPLATE=${VANTOR_WEB_ROOT}/web/page/sw.js.in
+              -P ${VANTOR_WEB_ROOT}/cmake/web/WriteServiceWorker.cmake
+      VERBATIM)
+  endif()
 endfunction()

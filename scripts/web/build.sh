@@ -87,11 +87,16 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 cp -R "$produced"/. "$out"/
+# Precompressed copies beside the files, for servers that send them as they are.
+node web/tools/precompress.mjs "$out"
 
 say "ready in $out (total $(since "$start")s):"
 for f in "$out"/*; do
+  [ -f "$f" ] || continue
+  case "$f" in *.gz | *.br) continue ;; esac
   raw=$(stat -c %s "$f")
-  gz=$(gzip -9 -c "$f" | wc -c)
-  printf '[web-build]   %-14s %10d bytes  gzip %10d bytes\n' "$(basename "$f")" "$raw" "$gz"
+  gz=$( [ -f "$f.gz" ] && stat -c %s "$f.gz" || echo "$raw")
+  br=$( [ -f "$f.br" ] && stat -c %s "$f.br" || echo "$raw")
+  printf '[web-build]   %-22s %10d bytes  gzip %10d  brotli %10d\n' "$(basename "$f")" "$raw" "$gz" "$br"
 done
 say "serve it with: node web/tests/serve.mjs $out   (then open http://127.0.0.1:8080/)"

@@ -99,6 +99,16 @@
     })();
   };
 
+  // For tests: where the game's clip `path` stands on the stage (runner names: "play_btn",
+  // "level/Clip1/m5"), as {x, y, w, h, shown} in stage units, or null. Needs the program's
+  // vantor_web_locate (the game's web build).
+  Module['vantorLocate'] = function (path) {
+    if (!runtimeInitialized || !Module['_vantor_web_locate']) return null;
+    stringToUTF8(String(path), Module['_vantor_web_locate_query'](), 512);
+    Module['_vantor_web_locate']();
+    return window['vantorLocated'];
+  };
+
   Module['preRun'] = Module['preRun'] || [];
   if (typeof Module['preRun'] === 'function') Module['preRun'] = [Module['preRun']];
   Module['preRun'].push(mountPersistentFolder);

@@ -8,9 +8,8 @@ EM_JS(void, vantor_web_persist_js, (), {
   if (Module["vantorPersist"]) Module["vantorPersist"]();
 });
 
-EM_JS(void, vantor_web_open_url_js, (const char* url), {
-  window.open(UTF8ToString(url), "_blank", "noopener");
-});
+EM_JS(void, vantor_web_open_url_js, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
 EM_JS(void, vantor_web_first_frame_js, (), {
   var ms = performance.now();
@@ -19,23 +18,28 @@ EM_JS(void, vantor_web_first_frame_js, (), {
   if (Module["vantorFirstFrame"]) Module["vantorFirstFrame"](ms);
 });
 
-EM_JS(void, vantor_web_publish_state_js, (const char* json), {
-  window["vantorState"] = JSON.parse(UTF8ToString(json));
-});
+EM_JS(void, vantor_web_publish_state_js, (const char* json),
+      { window["vantorState"] = JSON.parse(UTF8ToString(json)); });
+
+EM_JS(void, vantor_web_publish_located_js, (const char* json),
+      { window["vantorLocated"] = JSON.parse(UTF8ToString(json)); });
 
 EM_JS(void, vantor_web_close_js, (), {
   if (Module["vantorClose"]) Module["vantorClose"]();
 });
 
-EM_JS(int, vantor_web_online_js, (), {
-  return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0;
-});
+EM_JS(int, vantor_web_online_js, (),
+      { return (typeof navigator == = "undefined" || navigator.onLine != = false) ? 1 : 0; });
 
 namespace vantor::web {
 
-void persist() { vantor_web_persist_js(); }
+void persist() {
+  vantor_web_persist_js();
+}
 
-void openUrl(const std::string& url) { vantor_web_open_url_js(url.c_str()); }
+void openUrl(const std::string& url) {
+  vantor_web_open_url_js(url.c_str());
+}
 
 void firstFramePresented() {
   static bool done = false;
@@ -44,11 +48,21 @@ void firstFramePresented() {
   vantor_web_first_frame_js();
 }
 
-void publishState(const std::string& json) { vantor_web_publish_state_js(json.c_str()); }
+void publishState(const std::string& json) {
+  vantor_web_publish_state_js(json.c_str());
+}
 
-void closePage() { vantor_web_close_js(); }
+void publishLocated(const std::string& json) {
+  vantor_web_publish_located_js(json.c_str());
+}
 
-bool online() { return vantor_web_online_js() != 0; }
+void closePage() {
+  vantor_web_close_js();
+}
+
+bool online() {
+  return vantor_web_online_js() != 0;
+}
 
 }  // namespace vantor::web
 

@@ -30,6 +30,9 @@ void firstFramePresented();
 // Sets window.vantorState to the given JSON object text (for the page and its tests).
 void publishState(const std::string& json);
 
+// Sets window.vantorLocated to the given JSON text (the answer to a test's Module.vantorLocate).
+void publishLocated(const std::string& json);
+
 // The program has ended (the game asked to exit): stops taking the browser's back, writes the
 // saves, shows the page's closing message and goes back past the page in the browser's history,
 // as Android's back leaves an app. Stop the main loop as well.

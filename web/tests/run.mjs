@@ -20,6 +20,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { gameFlow } from './game_flow.mjs';
+import { phoneTests } from './phone.mjs';
 import { readPng } from './png.mjs';
 import { serve } from './serve.mjs';
 
@@ -235,6 +236,7 @@ if (gameMode) {
   await gameFlow({
     page: () => page, url, check, expect, until, state, skip: skipCheck, toPage, viewport, shotsDir, repo,
   });
+  await phoneTests({ check, expect, until, state, chromium, chromiumPath, flags, serve, outDir, shotsDir });
 } else {
 
 await check('a mouse click reaches the stage at the right place and is saved', async () => {
