@@ -304,8 +304,10 @@ def train_picture():
     return p
 
 
-def clock_tower_picture():
-    """Painting 2: the town's clock tower at night, its clock at six o'clock. 300 x 260."""
+def clock_tower_picture(hands=True):
+    """Painting 2: the town's clock tower at night, its clock at six o'clock. 300 x 260.
+    Without `hands` as the room shows it from across the hall: the clock's time is read close
+    up only (the look that counts for the clock-face lock)."""
     out = [rect(0, 0, 300, 260, "#1a2948"), rect(0, 150, 300, 110, "#223358")]
     for sx, sy in ((30, 30), (70, 70), (250, 40), (270, 110), (40, 120), (210, 20)):
         out.append(poly(star_pts(sx, sy, 4, 1.4, 4, 0), "#f4ecdc"))
@@ -327,8 +329,9 @@ def clock_tower_picture():
         out.append(line(150 + 29 * math.cos(a), 122 + 29 * math.sin(a), 150 + 33 * math.cos(a),
                         122 + 33 * math.sin(a), INK, 2.5 if h % 3 == 0 else 1.2))
     # six o'clock: the short hour hand down, the long minute hand up
-    out.append(poly(thick(150, 122, 150, 144, 5.5), INK))
-    out.append(poly(thick(150, 122, 150, 92, 3), INK))
+    if hands:
+        out.append(poly(thick(150, 122, 150, 144, 5.5), INK))
+        out.append(poly(thick(150, 122, 150, 92, 3), INK))
     out.append(circ(150, 122, 3.5, BRASS))
     out.append(rect(138, 190, 24, 40, "#f6c676", r=10))
     out.append(rect(120, 80, 12, 14, "#f6c676", r=5))

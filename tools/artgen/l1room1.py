@@ -96,11 +96,12 @@ def painting_frame(x, y, w, h, border):
 def hs2():
     syms = {}
     syms["L1.Pic.Tower"] = {"draw": clock_tower_picture()}
+    syms["L1.Pic.TowerFar"] = {"draw": clock_tower_picture(hands=False)}
     lamp_on = [rect(214, 80, 52, 6, BRASS, r=3, stroke=BRASS_LO, sw=1),
                rect(238, 72, 4, 9, BRASS_LO),
                poly([(216, 86), (264, 86), (282, 160), (198, 160)], "#fff1c9", op=0.18)]
     frame = painting_frame(200, 92, 80, 68, 6)
-    pic = S("L1.Pic.Tower", x=206, y=98, sx=68 / 300.0, sy=56 / 260.0, mouse=False)
+    pic = S("L1.Pic.TowerFar", x=206, y=98, sx=68 / 300.0, sy=56 / 260.0, mouse=False)
     dark = D([rect(196, 70, 88, 94, "#05070b", op=0.72),
               rect(214, 80, 52, 6, "#5a4a30", r=3)], name="DarkMc")
     syms["L1.m2"] = hotspot(2, ["a1", "a2"], {"a1": [D(frame), pic, D(lamp_on), dark]})

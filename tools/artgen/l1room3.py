@@ -376,7 +376,11 @@ def hs25():
     syms["L1.Pic.Lighthouse"] = {"draw": LH.prims()}
     syms["L1.m25"] = hotspot(25, ["a1", "a2"], {
         "a1": [D(painting_frame(262, 86, 106, 84, 7)),
-               S("L1.Pic.Lighthouse", x=269, y=93, sx=92 / 240.0, sy=70 / 240.0, mouse=False)]})
+               S("L1.Pic.Lighthouse", x=269, y=93, sx=92 / 240.0, sy=70 / 240.0, mouse=False),
+               # from across the room the old varnish and the fire's glare hide the picture's
+               # parts: it is made out close up only (the look that counts for the box lid)
+               D([rect(269, 93, 92, 70, "#1a1014", op=0.72),
+                  poly([(290, 93), (318, 93), (296, 163), (268, 163)], "#fff1c9", op=0.12)])]})
     ch = [closeup_bg_s(R), D(painting_frame(195, 54, 310, 350, 24)),
           S("L1.Pic.Lighthouse", x=218, y=77, sx=264 / 240.0, sy=304 / 240.0),
           D([line(350, 77, 350, 381, "#f6e3a0", 1.5, op=0.35),

@@ -59,7 +59,10 @@ def moons_chart(x, y, w, h, s):
         cy = y + h * 0.52
         pr = w * 0.045
         out.append(circ(cx, cy, w * 0.095, "none", stroke="#b9ad8a", sw=max(0.6, 0.4 * s)))
-        out += moons_round(cx, cy, w * 0.095, count, max(1.2, w * 0.016), colour="#6a6a78")
+        if s >= 2:
+            # the moons are counted close up only (the look that counts for the moon
+            # cupboard); from across the room the chart shows its planets and their orbits
+            out += moons_round(cx, cy, w * 0.095, count, max(1.2, w * 0.016), colour="#6a6a78")
         out += planet(kind, cx, cy, pr)
         if s >= 2:
             out.append(text(str(count), cx - 20 * s, y + h * 0.76, 40 * s, 14 * s, 12 * s,
