@@ -267,6 +267,12 @@ def hs4():
     ch += on(tl.span("a2"), D(picture_box(X, Y, s, [1, 2, 3, 4])))
     # which tiles swap (the puzzle's partner table, levels/level1: every tile with every other)
     ch += on(tl.span("a2"), D(swap_map(540, 120, 2, 2, PARTNERS4)))
+    # the lid's own pieces show how they go together, but the box opens only for one who has
+    # seen the painting: the lid says where to look
+    ch += on([tl.f("a1"), tl.last("a2")],
+             D([rect(528, 318, 146, 54, "#3a2a18", r=8, stroke="#f2d88a", sw=1.5),
+                text("AS THE PAINTING", 528, 324, 146, 20, 13, "#f2d88a", bold=True),
+                text("OVER THE FIREPLACE", 528, 344, 146, 20, 12, "#f2d88a", bold=True)]))
     for pos in range(4):
         col, row = pos % 2, pos // 2
         ch += on(tl.span("a2"), S("L1.m4.Tile", name="m%d" % (pos + 1), x=X + m + col * 120,

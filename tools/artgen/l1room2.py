@@ -411,6 +411,11 @@ def hs14():
     # (puzzles/instances_level1.h); two of its swaps go one way only, shown by arrowheads
     ch += on(tl.span("a2"), D(move(swap_map(0, 0, 4, 2, PARTNERS14, cell=30, gap=14, vgap=34),
                                    100, 356, 0.7)))
+    # the door opens only for one who has seen the picture on the projector's screen: it says so
+    ch += on([tl.f("a1"), tl.last("a2")],
+             D([rect(470, 372, 190, 48, "#3a2a18", r=8, stroke="#f2d88a", sw=1.5),
+                text("AS THE PROJECTOR", 470, 377, 190, 20, 14, "#f2d88a", bold=True),
+                text("SHOWS IT", 470, 396, 190, 20, 14, "#f2d88a", bold=True)]))
     for pos in range(8):
         col, row = pos % 4, pos // 4
         ch += on(tl.span("a2"), S("L1.m14.Tile", name="m%d" % (pos + 1), x=px + col * 120,
