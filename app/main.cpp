@@ -34,7 +34,7 @@ constexpr const char* kHelp =
                             process to its first frame shown
   --exit-after-first-frame  quits (as closing the window does) once the first frame is shown
 
-Keys: Escape or Backspace = back, F1 = menu, F3 = search.
+Keys: Escape or Backspace = back, F1 = menu, F3 = search, H = show the places a tap answers.
 )";
 
 }  // namespace

@@ -52,12 +52,13 @@ art::Requirements levelArtRequirements(const LevelData& data) {
   const std::string room1 = at(root, "a1");
   req.child(room1 + "/HomeMc", "hmeYesBtn").child(room1 + "/HomeMc", "hmeNoBtn");
   req.child(room1 + "/watch_vid", "vid_Btn").child(room1 + "/watch_vid", "vidNo_Btn");
+  req.child(room1 + "/watch_vid", "spotBtn");
   req.child(room1 + "/popUp", "okBtn");
   req.tapTarget(room1 + "/HOME_BTN", everyRoomAndCloseUp(root))
       .tapTarget(room1 + "/HINT_BTN", everyRoomAndCloseUp(root));
   for (const auto& [popup, buttons] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {"HomeMc", {"hmeYesBtn", "hmeNoBtn"}},
-           {"watch_vid", {"vid_Btn", "vidNo_Btn"}},
+           {"watch_vid", {"vid_Btn", "spotBtn", "vidNo_Btn"}},
            {"popUp", {"okBtn"}}})
     for (const std::string& button : buttons)
       req.tapTarget(room1 + "/" + popup + "/" + button, {art::tapView("popup", root, popup)});

@@ -192,6 +192,16 @@ class Level : public LevelObject, public PuzzleHost {
   void HINT_CLICK_FUN();
   void HINT_YES_FUN();
   void HINT_NO_FUN();
+  // The hint offer's other choice: the places that answer a tap, shown for a moment.
+  void HINT_SPOTS_FUN();
+
+  // ---- the spot-reveal aid
+  // For two seconds every place of the current view that still answers a tap (open hotspots,
+  // loose items, the arrows, a window's content and its close button) glows. It changes no flag
+  // and nothing saved; asking again starts the two seconds afresh.
+  void showTappableSpots() override;
+  // The clips the aid outlines now: they answer a tap, and a tap at their centre reaches them.
+  std::vector<ClipPtr> tappableSpots() const;
   void INTERNETCHECKFUN();
   void okBtnFun();
   void isConnectionOn();
@@ -252,6 +262,8 @@ class Level : public LevelObject, public PuzzleHost {
   ClipPtr closeButton() const;
   void parkDragImage(double x, double y);
   void useUp(Clip& panelItem, int item);
+  void endSpotReveal();
+  GlowFilter revealGlow() const;
 
   LevelData data_;
   MainClass& main_;
@@ -259,6 +271,13 @@ class Level : public LevelObject, public PuzzleHost {
   GlowFilter glow_;
   std::weak_ptr<Clip> door_;  // the exit door clip, once shown
   bool dragCancelled_ = false;
+  // The clips the spot-reveal aid outlines, with the glow each had before it.
+  struct RevealedSpot {
+    std::weak_ptr<Clip> clip;
+    std::optional<GlowFilter> before;
+  };
+  std::vector<RevealedSpot> revealed_;
+  TimerId revealEnd_ = 0;
 };
 
 }  // namespace vantor

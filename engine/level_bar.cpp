@@ -29,6 +29,7 @@ void Level::HINT_HOME_FUN() {
   const ClipPtr hintOffer = rootChild("watch_vid");
   wire(hintOffer, "vid_Btn", owner_, "HINT_YES_FUN", [this] { HINT_YES_FUN(); });
   wire(hintOffer, "vidNo_Btn", owner_, "HINT_NO_FUN", [this] { HINT_NO_FUN(); });
+  wire(hintOffer, "spotBtn", owner_, "HINT_SPOTS_FUN", [this] { HINT_SPOTS_FUN(); });
   INTERNETCHECKFUN();
   isConnectionOn();
 }

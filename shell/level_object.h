@@ -19,6 +19,9 @@ class LevelObject {
   // The game is leaving play for a moment (the background, the exit dialog): a drag under way
   // ends at once, the item back in its place. A level without dragging has nothing to do.
   virtual void cancelDrag() {}
+  // The player asks where a tap still does something (the desktop's H key): the level shows it
+  // for a moment without changing anything. A level without the aid does nothing.
+  virtual void showTappableSpots() {}
   // A field of the level by its name ("Score", "GME_FRAME"), or an entry of one of its lists
   // ("HIT_ID_ARR", 12); for the scripted-play runner's checks. Empty when there is no such field.
   virtual std::optional<double> probe(std::string_view /*name*/, int /*index*/ = -1) const {

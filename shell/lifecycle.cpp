@@ -89,6 +89,12 @@ void MainClass::onInvoke() {
 }
 
 void MainClass::handleKeys(KeyEvent& e) {
+  if (e.key == Key::Spots) {
+    // Only a level in play has places to show; the shell's pages have nothing hidden.
+    if (currentLabel() == "a5" && !HOME_PRESSED && !HINT_PRESSED)
+      if (LevelObject* level = liveLevel()) level->showTappableSpots();
+    return;
+  }
   const bool dialogKey = e.key == Key::Back || e.key == Key::Menu || e.key == Key::Search;
   if (onLoaderStart) {
     if (!dialogKey) return;

@@ -48,6 +48,7 @@ struct GlowFilter {
   double strength = 5;
   int quality = 1;
   bool inner = false, knockout = false;
+  bool operator==(const GlowFilter&) const = default;
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {

@@ -6,7 +6,8 @@
 
 namespace vantor {
 
-enum class Key { Back, Menu, Search, Other };
+// The phone's keys, and Spots: the desktop's H key, which asks where a tap still does something.
+enum class Key { Back, Menu, Search, Spots, Other };
 
 struct KeyEvent {
   Key key = Key::Other;

@@ -121,6 +121,7 @@ TEST(PhoneKeysTest, DesktopKeysStandForThePhoneKeys) {
   EXPECT_EQ(sdl::phoneKeyFor(SDLK_AC_BACK), Key::Back);
   EXPECT_EQ(sdl::phoneKeyFor(SDLK_F1), Key::Menu);
   EXPECT_EQ(sdl::phoneKeyFor(SDLK_F3), Key::Search);
+  EXPECT_EQ(sdl::phoneKeyFor(SDLK_h), Key::Spots);
   EXPECT_EQ(sdl::phoneKeyFor(SDLK_a), std::nullopt);
 }
 

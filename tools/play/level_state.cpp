@@ -80,13 +80,14 @@ std::optional<std::string> savedGameFault(const Level& level) {
   return std::nullopt;
 }
 
-std::string savedGameText(const SavedGame& game) {
+std::string savedGameText(const SavedGame& game, bool withClocks) {
   MemoryStoreProvider provider;
   auto store = scratchStore(provider);
   writeSavedGame(game, *store);
   std::ostringstream out;
   out.precision(17);
   for (const std::string& key : savedGameKeys()) {
+    if (!withClocks && (key == "TIMECNT" || key == "Score")) continue;
     out << key << '=';
     writeValue(out, store->get(key));
     out << '\n';
@@ -94,12 +95,13 @@ std::string savedGameText(const SavedGame& game) {
   return out.str();
 }
 
-std::string stateDigest(MainClass& main) {
+std::string stateDigest(MainClass& main, bool withClocks) {
   std::ostringstream text;
   text.precision(17);
   for (const std::string& name : mainFlagNames())
     text << name << '=' << *mainFlag(main, name) << '\n';
-  if (const Level* level = liveEngineLevel(main)) text << savedGameText(savedGameOf(*level));
+  if (const Level* level = liveEngineLevel(main))
+    text << savedGameText(savedGameOf(*level), withClocks);
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(text.str())));
   return hex;

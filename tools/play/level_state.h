@@ -22,9 +22,10 @@ SavedGame savedGameOf(const Level& level);
 std::optional<std::string> savedGameFault(const Level& level);
 
 // The saved game's fields as text, one key a line in the order they are written.
-std::string savedGameText(const SavedGame& game);
+// Without its clocks: all but the time spent and the score, which run on by themselves.
+std::string savedGameText(const SavedGame& game, bool withClocks = true);
 
 // 16 hex digits over the main object's flags and, when a level is live, its saved-game fields.
-std::string stateDigest(MainClass& main);
+std::string stateDigest(MainClass& main, bool withClocks = true);
 
 }  // namespace vantor::play

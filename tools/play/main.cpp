@@ -54,7 +54,7 @@ Script steps, one a line ('#' starts a comment):
                                       ("level/Clip1/m7"), from the stage's root, which also
                                       holds the simulated adverts ("stage/simulatedBanner"),
                                       or stage units "@400,240"
-  key back|menu|search
+  key back|menu|search|spots          (spots: the desktop's H key, the spot-reveal aid)
   background | foreground
   network on|off
   ad banner fill|fail | ad interstitial fill|fail|close
@@ -69,6 +69,10 @@ Script steps, one a line ('#' starts a comment):
   expect locked | expect unlocked | expect opened URL | expect exited | expect sound NAME
   expect state DIGEST                 the digest of the live level's saved fields and the main
                                       object's flags (a recorded play ends with it)
+  expect state keep NAME | expect state same NAME
+                                      note the digest now; find it unchanged since (but
+                                      for the level's clock and score, which run on)
+  expect glow PATH yes|no             the clip is outlined by the glow (or not)
   expect invariants                   no invariant of the monkey's has failed so far
   expect resumes                      the level's store, as last saved, continued in a fresh
                                       game gives back the game it holds

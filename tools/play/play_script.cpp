@@ -201,8 +201,9 @@ ParseResult parseLines(const std::string& text, const std::string& fileName,
         break;
       }
       case Step::Kind::Key:
-        if (w.size() != 1 || (w[0] != "back" && w[0] != "menu" && w[0] != "search")) {
-          fail("key needs back, menu or search");
+        if (w.size() != 1 ||
+            (w[0] != "back" && w[0] != "menu" && w[0] != "search" && w[0] != "spots")) {
+          fail("key needs back, menu, search or spots");
           continue;
         }
         break;

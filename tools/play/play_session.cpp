@@ -119,7 +119,10 @@ bool Session::run(const Step& s, std::string& why) {
     }
     case K::Key: {
       const std::string& k = s.words[0];
-      t_.system.key(k == "back" ? Key::Back : k == "menu" ? Key::Menu : Key::Search);
+      t_.system.key(k == "back"    ? Key::Back
+                    : k == "menu"  ? Key::Menu
+                    : k == "spots" ? Key::Spots
+                                   : Key::Search);
       break;
     }
     case K::Background:
@@ -243,11 +246,40 @@ bool Session::expect(const std::vector<std::string>& w, std::string& why) {
     why = "an invariant failed " + *watch_->fault();
     return false;
   }
+  if (what == "state" && w.size() == 3 && (w[1] == "keep" || w[1] == "same")) {
+    // "keep NAME" notes the digest as it is now; "same NAME" finds it unchanged since (the
+    // clocks, which run on by themselves, left out).
+    const std::string digest = stateDigest(game_->main(), false);
+    if (w[1] == "keep") {
+      keptStates_[w[2]] = digest;
+      return true;
+    }
+    const auto kept = keptStates_.find(w[2]);
+    if (kept == keptStates_.end()) {
+      why = "no state was kept as " + w[2];
+      return false;
+    }
+    if (kept->second == digest) return true;
+    why = "the state changed since it was kept as " + w[2];
+    return false;
+  }
   if (what == "state") {
     if (!need(2)) return false;
     const std::string digest = stateDigest(game_->main());
     if (digest == w[1]) return true;
     why = "the state's digest is " + digest;
+    return false;
+  }
+  if (what == "glow") {
+    if (!need(3)) return false;
+    ClipPtr c = resolve(w[1]);
+    if (!c) {
+      why = "no clip " + w[1] + " on the stage";
+      return false;
+    }
+    const bool glowing = c->glow().has_value();
+    if (glowing == (w[2] == "yes")) return true;
+    why = w[1] + (glowing ? " glows" : " does not glow");
     return false;
   }
   if (what == "resumes") return resumes(why);

@@ -2,6 +2,7 @@
 // One game on the virtual clock with controllable services, driven step by step. The runner
 // plays a script through it; the monkey plays random steps through it and looks at the game
 // between them.
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -55,6 +56,7 @@ class Session {
   const SymbolLibrary& library_;
   const RunOptions& options_;
   std::ostream& out_;
+  std::map<std::string, std::string> keptStates_;  // "expect state keep NAME"
   int checks_ = 0;
   int screenshots_ = 0;
 };

@@ -66,6 +66,8 @@ std::optional<Key> phoneKeyFor(SDL_Keycode key) {
     case SDLK_F3:
     case SDLK_AC_SEARCH:
       return Key::Search;
+    case SDLK_h:
+      return Key::Spots;
     default:
       return std::nullopt;
   }

@@ -27,7 +27,8 @@ class PointerInput {
 };
 
 // The phone key a desktop key stands for: Escape and Backspace are back, F1 the menu key and F3
-// the search key (Android's own keys map to themselves).
+// the search key (Android's own keys map to themselves); H asks to see the places that answer a
+// tap.
 std::optional<Key> phoneKeyFor(SDL_Keycode key);
 
 }  // namespace vantor::sdl
