@@ -2,11 +2,14 @@
 """Contact sheet of a level: plays its whole-level playthrough with a screenshot at every room,
 close-up and window the player meets, and lays the shots out in one picture.
 
-    python3 tools/tour/contact_sheet.py --level 1 --out docs/contact [--runner PATH] [--art art]
+    python3 tools/tour/contact_sheet.py --level 1 [--out docs/contact] [--shots DIR]
+                                        [--clues docs/clues] [--runner PATH] [--art art]
 
 The playthrough itself is not changed: a copy with extra `screenshot` steps is played (a
-screenshot changes nothing the checks see). Writes OUT/level<N>/<NNN>_<what>.png, and
-OUT/level<N>.jpg, the montage (imagemagick's `montage`), with the shot names as captions.
+screenshot changes nothing the checks see). Writes OUT/level<N>.jpg, the montage (imagemagick's
+`montage`) with the shot names as captions; the shots themselves (<NNN>_<what>.png) go to
+--shots, or to a scratch folder. With --clues, the shots of the level's clues (CLUES below)
+are written small to CLUES/level<N>/<name>.png, for the design documents' clue tables.
 """
 import argparse
 import pathlib
@@ -75,34 +78,76 @@ def touring_script(lines):
     return out
 
 
+# The shot that shows each clue of a level, by the tour's shot names: "m16_left" is the last look
+# at hotspot 16's close-up before leaving it, "window_a2+1" the shot after window 2 is shown.
+CLUES = {
+    1: {"painting2": "m2_open", "notice11": "m11_left", "magnifier16": "m16_left",
+        "painting25": "m25_open", "projector23": "m23_left", "telegram": "window_a2+1",
+        "sheet": "window_a9+2", "bottle": "window_a5+1", "carousel35": "m35_left",
+        "cuckoo13": "m13_left", "tiles4": "m4_face", "tiles14": "m14_face",
+        "keypad9": "m9_face", "chimes6": "m6_face", "signal34": "m34_open"},
+    2: {"armillary12": "m12_left", "telescope17": "m17_left", "logbook": "window_a4+1",
+        "plaque2": "m2_left", "lantern": "window_a2+1", "starchart": "window_a1",
+        "letter": "window_a3+1", "moons7": "m7_open", "board14": "m14_face",
+        "globe3": "m3_face", "chest6": "m6_face", "cabinet9": "m9_face", "cupboard10": "m10_face",
+        "cupboard25": "m25_face"},
+    3: {"diary12": "m12_left", "lantern6": "m6_left", "sign10": "m10_open",
+        "chimecard": "window_a1+1", "telescope11": "m11_left", "panels1": "m1_face",
+        "trunk8": "m8_face", "strongbox13": "m13_face", "locker16": "m16_face",
+        "chimebox9": "m9_face"},
+}
+
+
+def pick(pictures, key):
+    """The shot named by `key` ("m16_left", "window_a2+1"): its first match, or the one `+n`
+    after it."""
+    what, _, after = key.partition("+")
+    names = [p.stem.split("_", 1)[1] for p in pictures]
+    if what not in names:
+        return None
+    return pictures[names.index(what) + int(after or 0)]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--level", type=int, required=True, choices=[1, 2, 3])
     parser.add_argument("--out", default="docs/contact")
+    parser.add_argument("--shots", help="where the shots go (default: a scratch folder)")
+    parser.add_argument("--clues", help="where the small clue shots go")
     parser.add_argument("--runner", default=str(ROOT / "build/test/tools/play/vantor-play"))
     parser.add_argument("--art", default=str(ROOT / "art"))
-    parser.add_argument("--tile", default="200x120", help="size of one shot on the sheet")
+    parser.add_argument("--tile", default="160x96", help="size of one shot on the sheet")
     args = parser.parse_args()
 
     play = ROOT / f"tests/play/level{args.level}_playthrough.play"
-    shots = pathlib.Path(args.out) / f"level{args.level}"
-    if shots.exists():
-        shutil.rmtree(shots)
-    shots.mkdir(parents=True)
     with tempfile.TemporaryDirectory() as scratch:
+        shots = pathlib.Path(args.shots or scratch) / f"level{args.level}"
+        if shots.exists():
+            shutil.rmtree(shots)
+        shots.mkdir(parents=True)
         script = pathlib.Path(scratch) / f"level{args.level}_tour.play"
         script.write_text("\n".join(touring_script(play.read_text().splitlines())) + "\n")
         run = subprocess.run([args.runner, "--art", args.art, "--out", str(shots), str(script)],
                              stdout=subprocess.DEVNULL)
         if run.returncode != 0:
             sys.exit(f"the touring copy of {play.name} failed (exit {run.returncode})")
-    for own in shots.glob("[!0-9]*.png"):
-        own.unlink()  # the playthrough's own screenshots, already among the touring ones
-    pictures = sorted(shots.glob("*.png"))
-    sheet = pathlib.Path(args.out) / f"level{args.level}.jpg"
-    subprocess.run(["montage", *map(str, pictures), "-label", "%t", "-tile", "8x",
-                    "-geometry", f"{args.tile}+4+4", "-pointsize", "11", "-quality", "80",
-                    str(sheet)], check=True)
+        for own in shots.glob("[!0-9]*.png"):
+            own.unlink()  # the playthrough's own screenshots, already among the touring ones
+        pictures = sorted(shots.glob("*.png"))
+        pathlib.Path(args.out).mkdir(parents=True, exist_ok=True)
+        sheet = pathlib.Path(args.out) / f"level{args.level}.jpg"
+        subprocess.run(["montage", *map(str, pictures), "-label", "%t", "-tile", "10x",
+                        "-geometry", f"{args.tile}+3+3", "-pointsize", "10", "-quality", "60",
+                        str(sheet)], check=True)
+        if args.clues:
+            out = pathlib.Path(args.clues) / f"level{args.level}"
+            out.mkdir(parents=True, exist_ok=True)
+            for name, key in CLUES[args.level].items():
+                shot = pick(pictures, key)
+                if shot is None:
+                    sys.exit(f"no shot {key} for the clue {name}")
+                subprocess.run(["convert", str(shot), "-resize", "320x192", "-colors", "128",
+                                "-strip", str(out / f"{name}.png")], check=True)
     print(f"{len(pictures)} shots, sheet {sheet}")
 
 
