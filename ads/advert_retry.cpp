@@ -4,19 +4,19 @@
 // the application is in the background nothing is asked for; the retry waits for the return.
 #include <algorithm>
 
-#include "shell/main_class.h"
+#include "ads/advert_flow.h"
 
 namespace vantor {
 
-MainClass::RetryState& MainClass::retryState(AdRequest request) {
+AdvertFlow::RetryState& AdvertFlow::retryState(AdRequest request) {
   if (request == AdRequest::Banner) return bannerRetry_;
   if (request == AdRequest::Interstitial) return interstitialRetry_;
   return videoRetry_;
 }
 
-void MainClass::retryLater(AdRequest request) {
+void AdvertFlow::retryLater(AdRequest request) {
   RetryState& state = retryState(request);
-  if (GAME_DEACTIVE) {
+  if (flags_.GAME_DEACTIVE) {
     state.held = true;
     return;
   }
@@ -29,7 +29,7 @@ void MainClass::retryLater(AdRequest request) {
   services_.scheduler().delay(owner_, wait, [this, request] {
     RetryState& due = retryState(request);
     due.scheduled = false;
-    if (GAME_DEACTIVE) {
+    if (flags_.GAME_DEACTIVE) {
       due.held = true;
       return;
     }
@@ -37,7 +37,7 @@ void MainClass::retryLater(AdRequest request) {
   });
 }
 
-void MainClass::retryNow(AdRequest request) {
+void AdvertFlow::retryNow(AdRequest request) {
   RetryState& state = retryState(request);
   state.held = false;
   state.asking = true;
@@ -57,7 +57,7 @@ void MainClass::retryNow(AdRequest request) {
   state.asking = false;
 }
 
-void MainClass::retryHeldRequests() {
+void AdvertFlow::retryHeldRequests() {
   for (AdRequest request : {AdRequest::Banner, AdRequest::Interstitial, AdRequest::Video})
     if (retryState(request).held) retryNow(request);
 }

@@ -1,11 +1,14 @@
 // The advert service's set-up, the banner and the service's events. The interstitial's own
 // operations are in interstitial.cpp. Adverts exist only on Android; elsewhere none of these
 // does anything.
-#include "shell/main_class.h"
+#include "ads/advert_flow.h"
 
 namespace vantor {
 
-void MainClass::AdServiceExample() {
+AdvertFlow::AdvertFlow(Services& services, SharedFlags& flags, AdvertHost& host)
+    : services_(services), flags_(flags), host_(host) {}
+
+void AdvertFlow::AdServiceExample() {
   if (!services_.system.isAndroid()) return;
   AdService& ads = services_.ads;
   ads.setup(services_.stage().width(), services_.stage().height(), services_.settings.adAppId);
@@ -30,39 +33,39 @@ void MainClass::AdServiceExample() {
   LOAD_BANNER();
 }
 
-void MainClass::LOAD_BANNER() {
+void AdvertFlow::LOAD_BANNER() {
   // Sets the banner up only; the first request comes with the first level-select page.
   if (!services_.system.isAndroid()) return;
   services_.ads.bannerSetup(services_.settings.bannerUnitId, BannerSize::SmartLandscape);
 }
 
-void MainClass::showSmartBanner() {
-  if (!services_.system.isAndroid() || isBackground) return;
+void AdvertFlow::showSmartBanner() {
+  if (!services_.system.isAndroid() || flags_.isBackground) return;
   services_.ads.bannerLoad(services_.settings.nonPersonalisedAds);
 }
 
-void MainClass::banner_new() {
+void AdvertFlow::banner_new() {
   LOAD_BANNER();
   showSmartBanner();
 }
 
-void MainClass::destroyAd() {
+void AdvertFlow::destroyAd() {
   if (!services_.system.isAndroid()) return;
   services_.ads.bannerDispose();
 }
 
-void MainClass::onAdLoaded(const AdEvent& e) {
+void AdvertFlow::onAdLoaded(const AdEvent& e) {
   if (e.kind != AdKind::Banner) return;
   // Along the bottom edge of the stage, from its left corner.
   AdService& ads = services_.ads;
   ads.bannerMove(0, services_.stage().height() - ads.bannerHeight());
 }
 
-void MainClass::onAdFailed(const AdEvent& e) {
+void AdvertFlow::onAdFailed(const AdEvent& e) {
   retryLater(e.kind == AdKind::Banner ? AdRequest::Banner : AdRequest::Interstitial);
 }
 
-void MainClass::onAdClosed(const AdEvent& e) {
+void AdvertFlow::onAdClosed(const AdEvent& e) {
   if (e.kind == AdKind::Interstitial) preloadInterstitialAd();
 }
 

@@ -1,21 +1,18 @@
 // Hint videos: before the first hint after each visit to the level-select page the player
 // watches a video advert, and its close opens the level's walkthrough video page. Without a
 // ready video, or once one has been watched, the page opens at once.
-#include "shell/main_class.h"
+#include "ads/advert_flow.h"
 
 namespace vantor {
-namespace {
 
 // The walkthrough page of the level being played, in the system browser; the game stays put.
-void openWalkthroughLink(MainClass& main) {
-  const auto levelNum = static_cast<std::size_t>(main.LEVEL_NUM);
-  if (!main.isLevelNumber(main.LEVEL_NUM) || levelNum >= main.WalkIdArr.size()) return;
-  main.services().browser.open(main.WalkIdArr[levelNum]);
+void AdvertFlow::openWalkthroughLink() {
+  if (flags_.LEVEL_NUM < 1 || static_cast<std::size_t>(flags_.LEVEL_NUM) >= WalkIdArr.size())
+    return;
+  services_.browser.open(WalkIdArr[static_cast<std::size_t>(flags_.LEVEL_NUM)]);
 }
 
-}  // namespace
-
-void MainClass::VideoAdExample() {
+void AdvertFlow::VideoAdExample() {
   const auto& links = services_.settings.walkthroughUrls;
   WalkIdArr.assign(links.begin(), links.end());
 
@@ -31,11 +28,11 @@ void MainClass::VideoAdExample() {
   video.configure(options, cur_app_id, cur_video_zone);
 }
 
-void MainClass::VideoRequestFun() {
+void AdvertFlow::VideoRequestFun() {
   services_.video.request(services_.settings.videoZoneId);
 }
 
-void MainClass::handleInterstitialEvent(const VideoEvent& e) {
+void AdvertFlow::handleInterstitialEvent(const VideoEvent& e) {
   const std::string& videoZone = services_.settings.videoZoneId;
   if (e.hasVideo) {
     zoneStr = e.video.zoneId;
@@ -49,20 +46,20 @@ void MainClass::handleInterstitialEvent(const VideoEvent& e) {
 
   switch (e.type) {
     case VideoEventType::Close:
-      RequestFilled = false;
+      flags_.RequestFilled = false;
       VideoRequestFun();
-      if (HINT_PRESSED && !SCREEN_DISMISS) {
+      if (flags_.HINT_PRESSED && !flags_.SCREEN_DISMISS) {
         // The hint is served: the clocks run again and the walkthrough opens.
-        SCREEN_DISMISS = true;
-        HINT_PRESSED = false;
-        openWalkthroughLink(*this);
+        flags_.SCREEN_DISMISS = true;
+        flags_.HINT_PRESSED = false;
+        openWalkthroughLink();
       }
       break;
     case VideoEventType::RequestFilled:
-      if (hasInterstitialVideoAd) RequestFilled = true;
+      if (hasInterstitialVideoAd) flags_.RequestFilled = true;
       break;
     case VideoEventType::RequestNotFilled:
-      RequestFilled = false;
+      flags_.RequestFilled = false;
       retryLater(AdRequest::Video);
       break;
     case VideoEventType::Click:
@@ -74,27 +71,27 @@ void MainClass::handleInterstitialEvent(const VideoEvent& e) {
   }
 }
 
-void MainClass::VideoShowFun() {
+void AdvertFlow::VideoShowFun() {
   if (hasInterstitialVideoAd && services_.video.show(interstitialVideoAd)) return;
   // The ready video can no longer be shown (it expired, or the service refused): the player
   // still gets the hint, and a fresh video is asked for the next one.
-  RequestFilled = false;
+  flags_.RequestFilled = false;
   VideoRequestFun();
-  HINT_PRESSED = false;
-  openWalkthroughLink(*this);
+  flags_.HINT_PRESSED = false;
+  openWalkthroughLink();
 }
 
-void MainClass::HINT_CHECK_FUN() {
-  if (services_.video.supported() && !SCREEN_DISMISS && RequestFilled) {
+void AdvertFlow::HINT_CHECK_FUN() {
+  if (services_.video.supported() && !flags_.SCREEN_DISMISS && flags_.RequestFilled) {
     // HINT_PRESSED stays set, so the level's clocks stay paused while the video plays; its
     // close opens the link. While play waits for the network no video shows.
-    if (!gameInterPause) VideoShowFun();
-  } else if (!SCREEN_DISMISS && HINT_PRESSED && !RequestFilled) {
-    HINT_PRESSED = false;
-    openWalkthroughLink(*this);
-  } else if (SCREEN_DISMISS) {
-    HINT_PRESSED = false;
-    openWalkthroughLink(*this);
+    if (!flags_.gameInterPause) VideoShowFun();
+  } else if (!flags_.SCREEN_DISMISS && flags_.HINT_PRESSED && !flags_.RequestFilled) {
+    flags_.HINT_PRESSED = false;
+    openWalkthroughLink();
+  } else if (flags_.SCREEN_DISMISS) {
+    flags_.HINT_PRESSED = false;
+    openWalkthroughLink();
   }
 }
 

@@ -23,12 +23,12 @@
 #include "platform/display/clip.h"
 #include "platform/services/services.h"
 #include "puzzles/puzzle_host.h"
-#include "shell/level_list.h"
-#include "shell/level_object.h"
+#include "seam/level_list.h"
+#include "seam/level_object.h"
 
 namespace vantor {
 
-class MainClass;
+class LevelHost;
 class Store;
 
 class Level : public LevelObject, public PuzzleHost {
@@ -47,7 +47,7 @@ class Level : public LevelObject, public PuzzleHost {
   }
 
   const LevelData& data() const { return data_; }
-  MainClass& mainObject() const { return main_; }
+  LevelHost& mainObject() const { return main_; }
   Services& services() const;
 
   // ---- the level root clip and the level's store
@@ -234,7 +234,7 @@ class Level : public LevelObject, public PuzzleHost {
  protected:
   // `place` is the level's row of the level list; `root` is the level root clip inside the
   // level container; `main` the main object.
-  Level(LevelData data, const LevelPlace& place, ClipPtr root, MainClass& main);
+  Level(LevelData data, const LevelPlace& place, ClipPtr root, LevelHost& main);
 
   // ---- level content
   // The set-up routine of hotspot n (its Z_n_FUN): attaches the clip's label scripts.
@@ -266,7 +266,7 @@ class Level : public LevelObject, public PuzzleHost {
   GlowFilter revealGlow() const;
 
   LevelData data_;
-  MainClass& main_;
+  LevelHost& main_;
   Owner owner_;
   GlowFilter glow_;
   std::weak_ptr<Clip> door_;  // the exit door clip, once shown

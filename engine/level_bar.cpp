@@ -2,7 +2,7 @@
 // pauses play behind a popup whose only button quits.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 namespace {
@@ -51,12 +51,12 @@ void Level::HOME_YES_FUN() {
   main_.playSound("Button");
   SAVE_FUN();
   setVisible(rootChild("HomeMc"), false);
-  MainClass& main = main_;
+  LevelHost& main = main_;
   main.dropLevel(data_.levelNumber);
   // Dropped: from here on only the main object acts.
   main.HOME_PRESSED = false;
   main.GAME_STARTED = false;
-  main.gotoAndStop("a4");
+  main.showLevelSelectPage();
 }
 
 void Level::HINT_CLICK_FUN() {

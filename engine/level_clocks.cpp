@@ -1,7 +1,7 @@
 // The score and the countdown: two one-second intervals from the start of play to its end.
 // Each tick looks at the play condition and skips when play is paused; nothing is made up.
 #include "engine/level.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 namespace {

@@ -3,7 +3,7 @@
 // A door found already open goes straight to the final page.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 

@@ -3,7 +3,7 @@
 // view, and the first that accepts it sets its flag and plays its animation under the lock.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
 #include "platform/core/log.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 
-Level::Level(LevelData data, const LevelPlace& place, ClipPtr root, MainClass& main)
+Level::Level(LevelData data, const LevelPlace& place, ClipPtr root, LevelHost& main)
     : GAME_LEVEL(std::move(root)), data_(std::move(data)), main_(main) {
   data_.levelNumber = place.number;
   data_.storeName = place.storeName;
@@ -170,7 +170,7 @@ void Level::NextLevelFun() {
   services().sound.stopAll();
   main_.HOME_PRESSED = false;
   main_.GAME_STARTED = false;
-  MainClass& main = main_;
+  LevelHost& main = main_;
   main.dropLevel(data_.levelNumber);
   // This object is dropped now: only the main object acts from here on.
   main.Level_next();

@@ -3,7 +3,7 @@
 #include "engine/level.h"
 #include "engine/saved_game.h"
 #include "platform/core/log.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 namespace {

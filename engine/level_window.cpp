@@ -2,7 +2,7 @@
 // button shuts it, and a container item leaves the panel once everything it held is taken.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 

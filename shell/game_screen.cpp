@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "shell/label_scripts.h"
+#include "platform/display/label_scripts.h"
 #include "shell/main_class.h"
 
 namespace vantor {
@@ -21,7 +21,7 @@ void MainClass::GAME_PROCESS_FUN() {
   }
   GAME_MC_SUB = child("StartGameMc");
   GAMELEVEL_START_FUN();
-  GAME_AD_FUN();
+  adverts_.GAME_AD_FUN();
 }
 
 // The load panel plays once with input locked from its "a2" to its "a3", then rests on frame 1.

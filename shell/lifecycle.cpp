@@ -81,7 +81,7 @@ void MainClass::onResume() {
   }
   if (onGameScreen && pastFirstFrame(LOADPANCLIP)) resume(LOADPANCLIP);
   // Adverts that failed while the game was away are asked for again now.
-  retryHeldRequests();
+  adverts_.retryHeldRequests();
 }
 
 void MainClass::onInvoke() {
@@ -111,7 +111,7 @@ void MainClass::ExitAdFun() {
   if (currentLabel() == "a5" && !LevelCompletbg && !FinalAdShow) {
     // During play an interstitial comes first; its continuation opens the dialog.
     ExitAdShow = true;
-    showPendingInterstitial();
+    adverts_.showPendingInterstitial();
     return;
   }
   disposeInterstitial();

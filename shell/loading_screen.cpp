@@ -1,6 +1,6 @@
 // The loading screen: the loader clip plays once through its five labels, asking for an
 // interstitial on the way, and hands over to the play page.
-#include "shell/label_scripts.h"
+#include "platform/display/label_scripts.h"
 #include "shell/main_class.h"
 
 namespace vantor {
@@ -31,7 +31,7 @@ void MainClass::loader_FUN3() {
 }
 
 void MainClass::loader_FUN4() {
-  if (!isBackground && !BackPressed && !GAME_DEACTIVE) showPendingInterstitial();
+  if (!isBackground && !BackPressed && !GAME_DEACTIVE) adverts_.showPendingInterstitial();
 }
 
 void MainClass::loader_FUN5() {
@@ -39,7 +39,7 @@ void MainClass::loader_FUN5() {
   disposeInterstitial();
   if (auto loader = child("mainloadmc")) loader->stop();
   gotoAndStop("a2");
-  InterstitialAdFun();
+  adverts_.InterstitialAdFun();
 }
 
 }  // namespace vantor

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/label_scripts.h"
+#include "platform/display/label_scripts.h"
 
 namespace vantor {
 
@@ -15,7 +15,10 @@ std::shared_ptr<MainClass> MainClass::create(Services& services, LevelList level
 }
 
 MainClass::MainClass(Services& services, LevelList levels)
-    : services_(services), levels_(std::move(levels)), slots_(levels_.size()) {
+    : services_(services),
+      levels_(std::move(levels)),
+      slots_(levels_.size()),
+      adverts_(services, *this, *this) {
   bindSymbol(services.stage().library(), "Main", "main");
   GAME_MC = this;
   gotoAndStop(1);
@@ -46,10 +49,10 @@ void MainClass::StageInit() {
   system.onInvoke(owner_, [this] { onInvoke(); });
   system.onKey(owner_, [this](KeyEvent& e) { handleKeys(e); });
   adFree_ = services_.stores.open("adFreeORV");
-  AdServiceExample();
-  VideoAdExample();
+  adverts_.AdServiceExample();
+  adverts_.VideoAdExample();
   preloadInterstitialAd();
-  VideoRequestFun();
+  adverts_.VideoRequestFun();
   GAME_START_FUN();
 }
 

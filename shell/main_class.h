@@ -1,22 +1,23 @@
 #pragma once
 // The main object: the one instance of MainClass, which is the main timeline itself. It drives
 // the five screens, owns the flags that the levels, the lifecycle and the advert flow share, the
-// input lock and the button sound, and holds the live level object.
+// input lock and the button sound, the advert flow, and holds the live level object.
 //
-// Its operations are spread over the folders of the layers that own them: shell/ (screens,
-// lifecycle, exit dialog), ads/ (banner, interstitial, hint videos, end-of-level advert clip).
+// A level knows it only as its LevelHost, the advert flow only as its AdvertHost.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ads/advert_flow.h"
 #include "platform/services/services.h"
-#include "shell/level_list.h"
-#include "shell/level_object.h"
+#include "seam/level_host.h"
+#include "seam/level_list.h"
+#include "seam/level_object.h"
 
 namespace vantor {
 
-class MainClass : public Clip {
+class MainClass : public Clip, public LevelHost, public AdvertHost {
  public:
   // Construction: binds the main timeline symbol "Main", stops it on "a1", opens "MAINSHARED".
   // `levels` is the level list: what the level-select page offers.
@@ -26,7 +27,7 @@ class MainClass : public Clip {
   // Places the main timeline on the stage; StageInit runs, once.
   void placeOnStage();
 
-  Services& services() { return services_; }
+  Services& services() override { return services_; }
   const Owner& owner() const { return owner_; }
 
   // ---- references
@@ -34,37 +35,11 @@ class MainClass : public Clip {
   ClipPtr GAME_MC_SUB;
   ClipPtr LOADPANCLIP;
   ClipPtr SELECT_CLIP;
-  ClipPtr ADSCLIP, ADS_SUBCLIP;
 
-  // ---- flags shared with the levels and the advert flow
-  int LEVEL_NUM = 0;
-  bool GAME_ONCE = false;
-  bool GAME_STARTED = false;
-  bool HOME_PRESSED = false;
-  bool HINT_PRESSED = false;
-  bool GAME_DEACTIVE = false;
-  bool gameInterPause = false;
-  bool LevelCompletbg = false;
-  bool SCREEN_DISMISS = false;
-  bool RequestFilled = false;
-  bool onLoaderStart = false;
-  bool isBackground = false;
-  bool BackPressed = false;
-  bool LoadOnce = false;
-  bool OnLoaderComplete = false;
-  bool ExitAdShow = false;
-  bool FinalAdShow = false;
-  bool adIsshowed = false;
-  bool adStatus = false;
-  bool OnAdComplete = false;
-  bool addisposed = false;
+  // The flags shared with the levels and the advert flow are fields of SharedFlags.
 
-  // ---- hint videos
-  std::vector<std::string> WalkIdArr;  // by level number; entry 0 unused
-  Video interstitialVideoAd;
-  bool hasInterstitialVideoAd = false;
-  std::string zoneStr;
-  std::string cur_app_id, cur_video_zone;
+  // The advert flow: banner, interstitial, hint videos, the end-of-level advert clip.
+  AdvertFlow& adverts() { return adverts_; }
 
   // ---- start-up and screens (shell/)
   void StageInit();
@@ -92,11 +67,11 @@ class MainClass : public Clip {
   void nextBtnFun();
   void SELECT_LEVEL_FUN(Clip& button);
   void GAMELEVEL_START_FUN();
-  void Level_next();
-  void playSound(const std::string& name);
-  void Main_DisabledFunc();
-  void Main_EnabledFunc();
-  void soundFun_new();
+  void Level_next() override;
+  void playSound(const std::string& name) override;
+  void Main_DisabledFunc() override;
+  void Main_EnabledFunc() override;
+  void soundFun_new() override;
   bool inputLocked() const { return inputLocked_; }
 
   // ---- the levels: one slot per row of the level list
@@ -109,14 +84,14 @@ class MainClass : public Clip {
     return isLevelNumber(levelNum) && levels_[static_cast<std::size_t>(levelNum - 1)].make;
   }
   // The slot Obj1, Obj2, ... of level n: its live level object, or null.
-  LevelObject* Obj(int levelNum) const;
+  LevelObject* Obj(int levelNum) const override;
   // GAME_MC_SUB_LEVEL1, ...: the root clip last handed to an object of level n, or null.
   ClipPtr GAME_MC_SUB_LEVEL(int levelNum) const;
   // The live level object (the first slot that is set), or null, and its number (0 for none).
   LevelObject* liveLevel();
   int liveLevelNumber() const;
   // Clears a slot: the level object is dropped at once and destroyed after the current event.
-  void dropLevel(int levelNum);
+  void dropLevel(int levelNum) override;
   // Frees dropped level objects; the loop calls it between events.
   void collectDroppedLevels();
 
@@ -127,42 +102,21 @@ class MainClass : public Clip {
   void onInvoke();
   void handleKeys(KeyEvent& e);
   void ExitAdFun();
-  void ETween1();
+  void ETween1() override;
   void ETween2();
   void ETween3();
   bool exitDialogOpen() const { return exitDialogOpen_; }
 
-  // ---- banner and interstitial adverts (ads/)
-  void AdServiceExample();
-  void LOAD_BANNER();
-  void showSmartBanner();
-  void banner_new();
-  void destroyAd();
-  void preloadInterstitialAd();
-  void showPendingInterstitial();
-  void disposeInterstitial();
-  void InterstitialAdFun();
-  void PlayGoFun();
-  void onAdClosed(const AdEvent& e);
-  void onAdFailed(const AdEvent& e);
-  void onAdLoaded(const AdEvent& e);
+  // ---- the advert calls a level makes at fixed points of play (LevelHost)
+  void banner_new() override { adverts_.banner_new(); }
+  void destroyAd() override { adverts_.destroyAd(); }
+  void preloadInterstitialAd() override { adverts_.preloadInterstitialAd(); }
+  void disposeInterstitial() override { adverts_.disposeInterstitial(); }
+  void HINT_CHECK_FUN() override { adverts_.HINT_CHECK_FUN(); }
 
-  // ---- hint videos (ads/)
-  void VideoAdExample();
-  void VideoRequestFun();
-  void handleInterstitialEvent(const VideoEvent& e);
-  void VideoShowFun();
-  void HINT_CHECK_FUN();
-
-  // ---- end-of-level advert clip (ads/)
-  void GAME_AD_FUN();
-  void ADSCLIP_1();
-  void ADSCLIP_2();
-  void ADS_SUBCLIP_1();
-  void ADS_SUBCLIP_2();
-  void ADS_SUBCLIP_3();
-  void ADS_SUBCLIP_4();
-  void FinalPlayGoFun();
+  // ---- the rest of LevelHost and AdvertHost
+  Clip& mainTimeline() override { return *this; }
+  void showLevelSelectPage() override { gotoAndStop("a4"); }
 
  protected:
   MainClass(Services& services, LevelList levels);
@@ -176,18 +130,6 @@ class MainClass : public Clip {
   const LevelSlot* slot(int levelNum) const;
   void applyInputLock();
 
-  // ---- failed advert requests, asked again (ads/advert_retry.cpp)
-  enum class AdRequest { Banner, Interstitial, Video };
-  struct RetryState {
-    bool scheduled = false;  // waits on the clock
-    bool held = false;       // failed while in the background: asked again on return
-    bool asking = false;     // its own request is running
-  };
-  void retryLater(AdRequest request);
-  void retryNow(AdRequest request);
-  void retryHeldRequests();
-  RetryState& retryState(AdRequest request);
-
   Services& services_;
   LevelList levels_;
   std::vector<LevelSlot> slots_;  // slots_[n - 1] is level n's
@@ -197,7 +139,7 @@ class MainClass : public Clip {
   bool inputLocked_ = false;
   bool exitDialogOpen_ = false;
   bool stageInitDone_ = false;
-  RetryState bannerRetry_, interstitialRetry_, videoRetry_;
+  AdvertFlow adverts_;  // after the members it uses
 };
 
 }  // namespace vantor

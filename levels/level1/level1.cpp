@@ -62,7 +62,7 @@ struct WindowContent {
 };
 }  // namespace level1
 
-Level1::Level1(const LevelPlace& place, ClipPtr root, MainClass& main)
+Level1::Level1(const LevelPlace& place, ClipPtr root, LevelHost& main)
     : Level(level1::level1Data(), place, std::move(root), main) {
   for (const level1::HotspotRow& row : level1::hotspotRows())
     hotspots_.push_back({row.number, row.room, innerOf(*this, row.number, row.inner)});
@@ -88,7 +88,7 @@ void Level1::setUpWindow(int w, const ClipPtr& content) {
                                windows_[static_cast<std::size_t>(w - 1)].content);
 }
 
-std::unique_ptr<LevelObject> makeLevel1(const LevelPlace& place, ClipPtr root, MainClass& main) {
+std::unique_ptr<LevelObject> makeLevel1(const LevelPlace& place, ClipPtr root, LevelHost& main) {
   return Level::create<Level1>(place, std::move(root), main);
 }
 

@@ -18,7 +18,7 @@ struct WindowContent;
 
 class Level1 final : public Level {
  public:
-  Level1(const LevelPlace& place, ClipPtr root, MainClass& main);
+  Level1(const LevelPlace& place, ClipPtr root, LevelHost& main);
   ~Level1() override;
 
  protected:
@@ -32,7 +32,7 @@ class Level1 final : public Level {
 };
 
 // The level factory's entry for level 1: the level object over its root clip, on its play page.
-std::unique_ptr<LevelObject> makeLevel1(const LevelPlace& place, ClipPtr root, MainClass& main);
+std::unique_ptr<LevelObject> makeLevel1(const LevelPlace& place, ClipPtr root, LevelHost& main);
 
 // What Level 1 requires of its art: the engine's needs for its data, and its scripts' own.
 art::Requirements level1ArtRequirements();

@@ -40,7 +40,7 @@ struct Level2::WindowContent {
   patterns::Inner content;
 };
 
-Level2::Level2(const LevelPlace& place, ClipPtr root, MainClass& main)
+Level2::Level2(const LevelPlace& place, ClipPtr root, LevelHost& main)
     : Level(level2::level2Data(), place, std::move(root), main) {
   for (const level2::HotspotRow& row : level2::hotspotRows())
     hotspots_.push_back({row.number, row.room, std::visit(InnerOf{*this, row.number}, row.inner)});
@@ -66,7 +66,7 @@ void Level2::setUpWindow(int w, const ClipPtr& content) {
                                windows_[static_cast<std::size_t>(w - 1)].content);
 }
 
-std::unique_ptr<LevelObject> makeLevel2(const LevelPlace& place, ClipPtr root, MainClass& main) {
+std::unique_ptr<LevelObject> makeLevel2(const LevelPlace& place, ClipPtr root, LevelHost& main) {
   return Level::create<Level2>(place, std::move(root), main);
 }
 

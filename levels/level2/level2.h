@@ -17,7 +17,7 @@ struct Hotspot;
 
 class Level2 final : public Level {
  public:
-  Level2(const LevelPlace& place, ClipPtr root, MainClass& main);
+  Level2(const LevelPlace& place, ClipPtr root, LevelHost& main);
   ~Level2() override;
 
  protected:
@@ -34,7 +34,7 @@ class Level2 final : public Level {
 };
 
 // The level factory's entry for level 2: the level object over its root clip, on its play page.
-std::unique_ptr<LevelObject> makeLevel2(const LevelPlace& place, ClipPtr root, MainClass& main);
+std::unique_ptr<LevelObject> makeLevel2(const LevelPlace& place, ClipPtr root, LevelHost& main);
 
 // What Level 2 requires of its art: the engine's needs for its data, and its scripts' own.
 art::Requirements level2ArtRequirements();

@@ -60,7 +60,7 @@ Script patternRoomState(Level& level, const ClipPtr& clip, const patterns::Hotsp
 
 }  // namespace
 
-Level3::Level3(const LevelPlace& place, ClipPtr root, MainClass& main)
+Level3::Level3(const LevelPlace& place, ClipPtr root, LevelHost& main)
     : Level(level3::level3Data(), place, std::move(root), main) {
   for (const level3::HotspotRow& row : level3::hotspotRows())
     hotspots_.push_back({row.number, row.room, std::visit(InnerOf{*this, row.number}, row.inner)});
@@ -106,7 +106,7 @@ void Level3::onRoomEntry(int room) {
   }
 }
 
-std::unique_ptr<LevelObject> makeLevel3(const LevelPlace& place, ClipPtr root, MainClass& main) {
+std::unique_ptr<LevelObject> makeLevel3(const LevelPlace& place, ClipPtr root, LevelHost& main) {
   return Level::create<Level3>(place, std::move(root), main);
 }
 

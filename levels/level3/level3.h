@@ -17,7 +17,7 @@ struct Hotspot;
 
 class Level3 final : public Level {
  public:
-  Level3(const LevelPlace& place, ClipPtr root, MainClass& main);
+  Level3(const LevelPlace& place, ClipPtr root, LevelHost& main);
   ~Level3() override;
 
  protected:
@@ -32,7 +32,7 @@ class Level3 final : public Level {
 };
 
 // The level factory's entry for level 3: the level object over its root clip, on its play page.
-std::unique_ptr<LevelObject> makeLevel3(const LevelPlace& place, ClipPtr root, MainClass& main);
+std::unique_ptr<LevelObject> makeLevel3(const LevelPlace& place, ClipPtr root, LevelHost& main);
 
 // What Level 3 requires of its art: the engine's needs for its data, and its scripts' own.
 art::Requirements level3ArtRequirements();

@@ -96,7 +96,7 @@ LevelGame::LevelGame(TestLevelRow row)
 
 LevelList LevelGame::testLevels(TestLevelRow row) {
   auto make = [this](const LevelPlace& place, ClipPtr root,
-                     MainClass& owner) -> std::unique_ptr<LevelObject> {
+                     LevelHost& owner) -> std::unique_ptr<LevelObject> {
     auto made = Level::create<TestLevel>(place, std::move(root), owner);
     level_ = made.get();
     return made;

@@ -36,7 +36,7 @@ LevelData testLevelData() {
   return d;
 }
 
-TestLevel::TestLevel(const LevelPlace& place, ClipPtr root, MainClass& main)
+TestLevel::TestLevel(const LevelPlace& place, ClipPtr root, LevelHost& main)
     : Level(testLevelData(), place, std::move(root), main) {}
 
 void TestLevel::setUpHotspot(int n, const ClipPtr& clip) {

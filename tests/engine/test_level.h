@@ -20,7 +20,7 @@ LevelData testLevelData();
 
 class TestLevel final : public Level {
  public:
-  TestLevel(const LevelPlace& place, ClipPtr root, MainClass& main);
+  TestLevel(const LevelPlace& place, ClipPtr root, LevelHost& main);
 
  protected:
   void setUpHotspot(int hotspot, const ClipPtr& clip) override;

@@ -31,7 +31,7 @@ LevelGame::LevelGame(LevelArt artToPlay, LevelUnderTest level, const EarlierRun&
   LevelList levels = gameLevels();
   for (LevelEntry& entry : levels) {
     entry.make = [this](const LevelPlace& place, ClipPtr levelRoot,
-                        MainClass& owner) -> std::unique_ptr<LevelObject> {
+                        LevelHost& owner) -> std::unique_ptr<LevelObject> {
       if (place.number != under_.number) return nullptr;
       auto made = under_.make(place, std::move(levelRoot), owner);
       level_ = dynamic_cast<Level*>(made.get());

@@ -93,7 +93,7 @@ class Game {
     t.system.setAndroid(options.android);
     auto make = [this, unbuilt = options.unbuiltLevels](
                     const LevelPlace& place, ClipPtr root,
-                    MainClass& owner) -> std::unique_ptr<LevelObject> {
+                    LevelHost& owner) -> std::unique_ptr<LevelObject> {
       EXPECT_EQ(&owner, main.get());
       auto probe = std::make_shared<LevelProbe>();
       probe->levelNum = place.number;

@@ -11,11 +11,10 @@
 
 #include "platform/art/requirements.h"
 #include "platform/display/clip.h"
-#include "shell/level_object.h"
+#include "seam/level_host.h"
+#include "seam/level_object.h"
 
 namespace vantor {
-
-class MainClass;
 
 // Where a level stands in the list, handed to its object when it is made.
 struct LevelPlace {
@@ -25,7 +24,7 @@ struct LevelPlace {
 
 // Makes the level object over its root clip; it shows the level's play page.
 using LevelMaker = std::function<std::unique_ptr<LevelObject>(const LevelPlace& place, ClipPtr root,
-                                                              MainClass& main)>;
+                                                              LevelHost& main)>;
 
 struct LevelEntry {
   std::string name;       // the level's class, "Level1"
