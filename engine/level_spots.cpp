@@ -4,7 +4,7 @@
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
 #include "platform/display/stage.h"
-#include "shell/main_class.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 namespace {
