@@ -92,13 +92,17 @@ def item6():  # big black iron key
 
 
 def item7():  # yellow polishing cloth
-    return [
-        poly([(-26, -14), (18, -22), (26, 14), (-18, 24)], "#e8c14a", stroke="#b38f22", sw=1.5),
-        poly([(-26, -14), (18, -22), (8, -2), (-22, 4)], "#f2d266"),
-        line(-22, 4, 8, -2, "#b38f22", 1.2),
-        line(-12, 12, 16, 6, "#c9a23a", 1),
-        line(-16, 18, 20, 11, "#c9a23a", 1),
-    ]
+    """A crumpled duster, not a note: soft wavy edges, deep folds and a fringe at one end."""
+    body = ("M-26,-10 Q-18,-20 -6,-14 Q4,-22 16,-16 Q26,-12 24,0 Q28,12 18,18 Q6,24 -4,18 "
+            "Q-16,24 -24,14 Q-30,2 -26,-10 Z")
+    out = [path(body, "#e8c14a", stroke="#b38f22", sw=1.5),
+           path("M-18,-8 Q-6,-2 -10,10", None, stroke="#c9a23a", sw=2),
+           path("M0,-14 Q6,-2 2,14", None, stroke="#c9a23a", sw=2),
+           path("M12,-12 Q20,0 12,12", None, stroke="#c9a23a", sw=1.6),
+           path("M-22,-6 Q-14,-12 -6,-10", None, stroke="#f6dc7a", sw=2.5)]
+    for i in range(6):
+        out.append(line(18 + i * 1.2, 16 - i * 3.4, 24 + i * 1.2, 19 - i * 3.4, "#b38f22", 1.4))
+    return out
 
 
 def item8():  # screwdriver
@@ -155,16 +159,20 @@ def item11():  # small wooden box with a sliding lid
 
 
 def item12():  # music-box cylinder
+    """A brass drum studded with pins, on a steel axle: rounded ends show it is a cylinder."""
     out = [
-        rect(-28, -2, 56, 4, STEEL, r=2),
-        rect(-20, -14, 40, 28, BRASS, r=5, stroke=BRASS_LO, sw=1.5),
-        rect(-20, -14, 40, 8, BRASS_HI, r=4, op=0.6),
+        rect(-29, -2, 58, 4, STEEL, r=2),
+        rect(-20, -14, 40, 28, BRASS, stroke=BRASS_LO, sw=1.5),
+        rect(-20, -14, 40, 8, BRASS_HI, op=0.6),
+        ell(-20, 0, 4, 14, BRASS_LO),
+        ell(20, 0, 4, 14, BRASS_HI, stroke=BRASS_LO, sw=1.2),
+        circ(20, 0, 2, STEEL_HI),
     ]
     for i in range(7):
-        for j in range(3):
-            if (i + j) % 2 == 0:
-                out.append(circ(-16 + i * 5.3, -8 + j * 8, 1.6, "#5a3d14"))
-    out += [circ(-28, 0, 3, STEEL_HI), circ(28, 0, 3, STEEL_HI)]
+        for j in range(4):
+            if (i * 3 + j) % 4 != 1:
+                out.append(rect(-16 + i * 5.2, -11 + j * 6.5, 1.8, 3.2, "#f4ecdc", r=0.6))
+    out += [circ(-29, 0, 3, STEEL_HI)]
     return out
 
 

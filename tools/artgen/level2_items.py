@@ -78,16 +78,17 @@ def item6():  # pliers
 
 
 def item7():  # fire tongs
+    """Long hearth tongs: two iron arms sprung from a bent top with a brass grip, each ending in
+    a cupped claw that turns in to hold a coal (not the hinged legs of a pair of dividers)."""
     metal, edge, hi = "#6b7380", "#2a2f38", "#aab3c2"
-    return [circ(0, -22, 6, "none", stroke=metal, sw=4),
-            bar(-3, -17, -16, 24, 5, metal, stroke=edge, sw=1),
-            bar(3, -17, 16, 24, 5, metal, stroke=edge, sw=1),
-            bar(-2.5, -15, -14, 20, 1.4, hi),
-            bar(2.5, -15, 14, 20, 1.4, hi),
-            bar(-16, 24, -9, 28, 4.5, hi, stroke=edge, sw=0.8),
-            bar(16, 24, 9, 28, 4.5, hi, stroke=edge, sw=0.8),
-            bar(-9, 4, 9, 4, 3, metal, stroke=edge, sw=0.8),
-            circ(0, 4, 3, BRASS)]
+    return [path("M-5,-16 Q-6,-28 0,-28 Q6,-28 5,-16", None, stroke=metal, sw=4.5),
+            rect(-6, -22, 12, 8, BRASS, r=2, stroke=BRASS_LO, sw=1),
+            bar(-5, -14, -10, 20, 4, metal, stroke=edge, sw=1),
+            bar(5, -14, 10, 20, 4, metal, stroke=edge, sw=1),
+            bar(-4.5, -12, -9, 16, 1.2, hi),
+            bar(4.5, -12, 9, 16, 1.2, hi),
+            path("M-10,19 Q-15,24 -12,29 Q-7,31 -3,27", None, stroke=edge, sw=4),
+            path("M10,19 Q15,24 12,29 Q7,31 3,27", None, stroke=edge, sw=4)]
 
 
 def item8():  # screwdriver
