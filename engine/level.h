@@ -18,6 +18,7 @@
 #include "engine/level_data.h"
 #include "engine/navigation_table.h"
 #include "engine/numbered.h"
+#include "engine/saved_game.h"
 #include "platform/core/owner.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/clip.h"
@@ -31,7 +32,7 @@ namespace vantor {
 class LevelHost;
 class Store;
 
-class Level : public LevelObject, public PuzzleHost {
+class Level : public LevelObject, public PuzzleHost, public SavedGame {
  public:
   ~Level() override;
   Level(const Level&) = delete;
@@ -54,24 +55,9 @@ class Level : public LevelObject, public PuzzleHost {
   ClipPtr GAME_LEVEL;  // GAME_LEVEL_1, _2 or _3 of its level
   std::shared_ptr<Store> GAME_SO;
 
-  // ---- state of a game (saved, see SAVE_FUN)
-  int SameCount = 0;
-  bool SAME_HIT_ARR = false;
-  int GME_TOPCOUNT = 0;
-  int GME_TOTAL = 0;
-  int GME_FRAME = kFirstRoomFrame;
-  int GME_ID = 0;
-  ArrowTable GME_BTNARR;
-  std::vector<int> GME_ARRAY;                    // the panel order, place 0 first
-  Numbered<int> COMPLETE_ARR;                    // per hotspot, 1 once complete
-  Numbered<int> OBJECTTAKE_ARR;                  // per item, its taken mark
-  Numbered<int> HIT_ID_ARR;                      // the target flags
-  Numbered<std::vector<int>> ZOOM_COMPLETE_ARR;  // completion values at the last reset
-  bool GME_STARTED = false;
-  bool GME_FINKEY = false;
-  int Score = 0;
-  int TIMECNT = 480;
-  bool GameComplete = false;
+  // ---- the state of a game: the fields of SavedGame (Score, HIT_ID_ARR, GME_ARRAY...), held
+  // once in this object's SavedGame part and saved whole by SAVE_FUN
+  const SavedGame& savedGame() const { return *this; }
 
   // ---- constant tables of the level (copies of its data)
   DestinationTable GME_LBLARR;

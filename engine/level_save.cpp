@@ -18,25 +18,7 @@ std::string rejectedStoreName(const std::string& name) {
 
 void Level::SAVE_FUN() {
   if (!GAME_SO) return;
-  SavedGame game;
-  game.SameCount = SameCount;
-  game.SAME_HIT_ARR = SAME_HIT_ARR;
-  game.GME_TOPCOUNT = GME_TOPCOUNT;
-  game.GME_TOTAL = GME_TOTAL;
-  game.GME_FRAME = GME_FRAME;
-  game.GME_ID = GME_ID;
-  game.GME_BTNARR = GME_BTNARR;
-  game.GME_ARRAY = GME_ARRAY;
-  game.COMPLETE_ARR = COMPLETE_ARR;
-  game.OBJECTTAKE_ARR = OBJECTTAKE_ARR;
-  game.HIT_ID_ARR = HIT_ID_ARR;
-  game.ZOOM_COMPLETE_ARR = ZOOM_COMPLETE_ARR;
-  game.GME_STARTED = GME_STARTED;
-  game.GME_FINKEY = GME_FINKEY;
-  game.Score = Score;
-  game.TIMECNT = TIMECNT;
-  game.GameComplete = GameComplete;
-  writeSavedGame(game, *GAME_SO);
+  writeSavedGame(savedGame(), *GAME_SO);
   GAME_SO->flush();
 }
 
@@ -55,24 +37,8 @@ bool Level::LOAD_FUN() {
     }
     return false;
   }
-  SavedGame& game = std::get<SavedGame>(read);
-  SameCount = game.SameCount;
-  SAME_HIT_ARR = game.SAME_HIT_ARR;
-  GME_TOPCOUNT = game.GME_TOPCOUNT;
-  GME_TOTAL = game.GME_TOTAL;
-  GME_FRAME = game.GME_FRAME;
-  GME_ID = game.GME_ID;
-  GME_BTNARR = game.GME_BTNARR;
-  GME_ARRAY = std::move(game.GME_ARRAY);
-  COMPLETE_ARR = std::move(game.COMPLETE_ARR);
-  OBJECTTAKE_ARR = std::move(game.OBJECTTAKE_ARR);
-  HIT_ID_ARR = std::move(game.HIT_ID_ARR);
-  ZOOM_COMPLETE_ARR = std::move(game.ZOOM_COMPLETE_ARR);
-  GME_STARTED = game.GME_STARTED;
-  GME_FINKEY = game.GME_FINKEY;
-  Score = game.Score;
-  TIMECNT = game.TIMECNT;
-  GameComplete = game.GameComplete;
+  // The whole game at once: nothing of a refused store reached the level above.
+  static_cast<SavedGame&>(*this) = std::move(std::get<SavedGame>(read));
   return true;
 }
 

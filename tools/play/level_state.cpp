@@ -50,25 +50,7 @@ const Level* liveEngineLevel(MainClass& main) {
 }
 
 SavedGame savedGameOf(const Level& level) {
-  SavedGame game;
-  game.SameCount = level.SameCount;
-  game.SAME_HIT_ARR = level.SAME_HIT_ARR;
-  game.GME_TOPCOUNT = level.GME_TOPCOUNT;
-  game.GME_TOTAL = level.GME_TOTAL;
-  game.GME_FRAME = level.GME_FRAME;
-  game.GME_ID = level.GME_ID;
-  game.GME_BTNARR = level.GME_BTNARR;
-  game.GME_ARRAY = level.GME_ARRAY;
-  game.COMPLETE_ARR = level.COMPLETE_ARR;
-  game.OBJECTTAKE_ARR = level.OBJECTTAKE_ARR;
-  game.HIT_ID_ARR = level.HIT_ID_ARR;
-  game.ZOOM_COMPLETE_ARR = level.ZOOM_COMPLETE_ARR;
-  game.GME_STARTED = level.GME_STARTED;
-  game.GME_FINKEY = level.GME_FINKEY;
-  game.Score = level.Score;
-  game.TIMECNT = level.TIMECNT;
-  game.GameComplete = level.GameComplete;
-  return game;
+  return level.savedGame();
 }
 
 std::optional<std::string> savedGameFault(const Level& level) {
