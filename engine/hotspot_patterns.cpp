@@ -102,7 +102,11 @@ LabelScripts tapScripts(Level& level, const ClipPtr& content, const Tap& p,
   Script open = on(content, [&level, p](Clip& c) {
     c.stop();
     level.unlock();
-    if (!p.revealOnlyIf || level.holds(*p.revealOnlyIf)) reveal(level, c, p.reveal);
+    const bool reachable = !p.revealOnlyIf || level.holds(*p.revealOnlyIf);
+    // Items that cannot be taken yet are drawn so: the art's `unreachable` picture (a shadow
+    // over them) shows while the condition fails, so nothing looks takeable that is not.
+    if (const ClipPtr cover = c.child("unreachable")) cover->setVisible(!reachable);
+    if (reachable) reveal(level, c, p.reveal);
   });
   return {{"a1", std::move(first)}, {"a2", lockStep(level, p.useUp)}, {"a3", std::move(open)}};
 }

@@ -106,7 +106,8 @@ struct Tap {  // a tap on clickmc plays "a2"; "a3" is open
         useUp(std::move(useUp)) {}
   int flag;
   std::vector<int> reveal;
-  std::optional<Condition> revealOnlyIf;  // the items can be taken only while this holds
+  std::optional<Condition> revealOnlyIf;  // the items can be taken only while this holds (the
+                                          // child `unreachable`, if any, shows while it fails)
   std::vector<int> useUp;
 };
 // A closed face on "a1" whose tap opens the puzzle as a sub-view on "a2"; the solved puzzle

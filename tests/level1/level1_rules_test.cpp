@@ -83,6 +83,9 @@ TEST_F(Level1Rules, Item23CanBeTakenOnlyOnceHotspot32HasBeenSeen) {
   ASSERT_TRUE(item);
   EXPECT_TRUE(item->visible());
   EXPECT_FALSE(item->buttonMode());
+  // ...and is drawn as out of reach: the shadow over it shows while it cannot be taken.
+  ASSERT_TRUE(g.inner(33)->child("unreachable"));
+  EXPECT_TRUE(g.inner(33)->child("unreachable")->visible());
   g.tap(item);
   g.advance(600);
   EXPECT_FALSE(g.taken(23));
@@ -96,6 +99,7 @@ TEST_F(Level1Rules, Item23CanBeTakenOnlyOnceHotspot32HasBeenSeen) {
   g.openHotspot(33);
   EXPECT_EQ(g.inner(33)->currentLabel(), "a3");
   EXPECT_FALSE(g.locked());
+  EXPECT_FALSE(g.inner(33)->child("unreachable")->visible());
   g.pickUp(g.inner(33), 23);
   EXPECT_TRUE(g.inPanel(23));
   g.down();

@@ -53,7 +53,7 @@ const SpotArt kSpots[] = {
     {30, "a1 a2 a3[obj22_0]", "a1[clickmc] a2 a3[obj22_0]"},
     {31, "a1 a2 a3[obj21_0]", "a1[hitMc] a2 a3[obj21_0]"},
     {32, "a1 a2", "a1"},
-    {33, "a1 a2 a3[obj23_0]", "a1[clickmc] a2 a3[obj23_0]"},
+    {33, "a1 a2 a3[obj23_0]", "a1[clickmc] a2 a3[obj23_0 unreachable]"},
     {34, "a1 a2 a3[obj24_0]", "a1[c1*2 c2*2] a2 a3[obj24_0]"},
     {35, "a1 a2 a3", "a1[hitMc] a2 a3"},
     {36, "a1 a2 a3[obj25_0]", "a1[clickmc] a2 a3[obj25_0]"},

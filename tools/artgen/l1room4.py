@@ -255,6 +255,12 @@ def hs33():
                                                           key(tl.last("a2"), scaleX=0.05)]))
     ch += on(tl.span("a3"), D(wardrobe_inside(x, y, w, h, s)[-2:]),
              world(23, x + w * 0.68, y + h * 0.14, 1.2))
+    # until the mirror's note has been read the back of the top shelf lies in shadow: the music
+    # box is only a dim shape there, not yet a thing to take (the game hides this once it can be
+    # taken)
+    shelf_h = (h - 12 * s) * 0.22
+    ch += on(tl.span("a3"), D([rect(x + 6 * s, y + 6 * s, w - 12 * s, shelf_h, "#07050a",
+                                    op=0.82)], name="unreachable"))
     syms["L1.m33_1"] = clip_symbol(tl, ch)
     return syms
 
