@@ -43,7 +43,7 @@ def room():
     # a ticket sign on the wall and safety stripes
     out += [rect(82, 66, 88, 44, "#f4ecdc", r=4, stroke=STEEL_DK, sw=2),
             text("VALLEY", 82, 70, 88, 18, 15, RED_LO, bold=True),
-            text("last ride 17:30", 82, 88, 88, 16, 10, INK)]
+            text("gondola down", 82, 88, 88, 16, 10, INK)]  # no numbers: nothing to read as a code
     out.append(lamp_glow(260, 60, 280, 140, 0.16))
     children = [S("L3.m%d" % n, name="m%d" % n) for n in range(16, 20)]
     return {"draw": out, "children": children}
