@@ -26,11 +26,14 @@ art::Requirements artRequirementsOf(const LevelList& levels) {
 art::Requirements gameArtRequirements() {
   art::Requirements all = artRequirementsOf(gameLevels());
   all.add(linkNoticeArtRequirements());
+  all.add(touchAnswerArtRequirements());
   return all;
 }
 
 Game::Game(Services& services, LevelList levels)
-    : main_(MainClass::create(services, std::move(levels))), linkNotice_(services) {}
+    : main_(MainClass::create(services, std::move(levels))),
+      linkNotice_(services),
+      tapRipple_(services) {}
 
 Game::~Game() {
   for (int levelNum = 1; levelNum <= main_->levelCount(); ++levelNum) main_->dropLevel(levelNum);

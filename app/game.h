@@ -8,6 +8,7 @@
 #include "platform/services/services.h"
 #include "shell/link_notice.h"
 #include "shell/main_class.h"
+#include "shell/tap_ripple.h"
 
 namespace vantor {
 
@@ -35,6 +36,7 @@ class Game {
  private:
   std::shared_ptr<MainClass> main_;
   LinkNotice linkNotice_;  // a link that did not open is said so over the game
+  TapRipple tapRipple_;    // a tap that nothing takes is answered at the finger
 };
 
 }  // namespace vantor

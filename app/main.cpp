@@ -12,17 +12,19 @@
 #include "platform/backends/sdl/services/pref_path.h"
 #include "platform/backends/sdl/services/sdl_browser.h"
 #include "platform/backends/sdl/window/window_loop.h"
+#include "platform/display/motion.h"
 #include "platform/services/clock_tweens.h"
 #include "platform/services/file_store.h"
 #include "platform/services/memory_store.h"
+#include "platform/services/mutable_sound.h"
 #include "platform/services/null_ads.h"
 #include "platform/services/simulated_ads.h"
 
 namespace {
 
 constexpr const char* kHelp =
-    R"(usage: vantor [--art DIR] [--fullscreen] [--software] [--size WxH] [--phone]
-              [--report-startup] [--exit-after-first-frame]
+    R"(usage: vantor [--art DIR] [--fullscreen] [--software] [--size WxH] [--phone] [--mute]
+              [--reduce-motion] [--report-startup] [--exit-after-first-frame]
 
   --art DIR     the art folder (default: art)
   --fullscreen  full screen instead of a window
@@ -30,11 +32,15 @@ constexpr const char* kHelp =
   --size WxH    the window's size (default 800x480)
   --phone       the game believes it runs on an Android phone: adverts and hint videos are
                 simulated on screen
+  --mute        start with the sound off (M turns it on and off)
+  --reduce-motion
+                no slides or fades between views (the state changes at once as always)
   --report-startup          prints "first frame: N ms", the time from the start of the
                             process to its first frame shown
   --exit-after-first-frame  quits (as closing the window does) once the first frame is shown
 
-Keys: Escape or Backspace = back, F1 = menu, F3 = search, H = show the places a tap answers.
+Keys: Escape or Backspace = back, F1 = menu, F3 = search, H = show the places a tap answers,
+M = sound off / on.
 )";
 
 }  // namespace
@@ -45,6 +51,8 @@ int main(int argc, char** argv) {
   bool phone = false;
   bool reportStartup = false;
   bool exitAfterFirstFrame = false;
+  bool mute = false;
+  bool reduceMotion = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -55,6 +63,8 @@ int main(int argc, char** argv) {
     if (a == "--phone") phone = true;
     if (a == "--report-startup") reportStartup = true;
     if (a == "--exit-after-first-frame") exitAfterFirstFrame = true;
+    if (a == "--mute") mute = true;
+    if (a == "--reduce-motion") reduceMotion = true;
   }
 
   auto loaded = vantor::art::loadArt(artDir);
@@ -77,7 +87,8 @@ int main(int argc, char** argv) {
     stores = std::make_unique<vantor::MemoryStoreProvider>();
   }
   vantor::ClockTweens tweens(player);
-  vantor::MixerSound sound(library.sounds);
+  vantor::MixerSound mixer(library.sounds);
+  vantor::MutableSound sound(mixer, mute);
   vantor::SdlBrowser browser(settings);
   vantor::DesktopNetwork network;
   vantor::DesktopSystem system(phone);
@@ -94,6 +105,7 @@ int main(int argc, char** argv) {
   vantor::Services services{player,  *stores, tweens, sound,  browser,
                             network, system,  *ads,   *video, settings};
 
+  player.stage().motion().setReduced(reduceMotion);
   vantor::Game game(services);
   auto window = vantor::WindowLoop::open(player, system, vantor::parseWindowOptions(argc, argv));
   if (!window) return 1;
@@ -101,6 +113,12 @@ int main(int argc, char** argv) {
     game.betweenEvents();
     network.poll(player.now());
     browser.poll();
+  });
+  window->setLetterKeys([&](char letter) {
+    if (letter == 'm') {
+      sound.toggle();
+      std::fprintf(stderr, "vantor: sound %s\n", sound.muted() ? "off" : "on");
+    }
   });
   game.start();
   bool firstFrameSeen = false;

@@ -96,6 +96,7 @@ LabelScripts tapScripts(Level& level, const ClipPtr& content, const Tap& p,
     }
     armTap(level, c.shared_from_this(), "clickmc", handler, [&level, flag = p.flag, weakContent] {
       level.setFlag(flag, 1);
+      level.answerOpened();
       if (ClipPtr content = weakContent.lock()) content->gotoAndPlay("a2");
     });
   });
@@ -138,6 +139,7 @@ LabelScripts puzzleScripts(Level& level, int hotspot, const ClipPtr& hotspotClip
   });
   Script solved = [&level, p] {
     if (p.lockOnSolve) level.lock();
+    if (level.flag(p.solvedFlag) != 1) level.announceSolved();
     level.setFlag(p.solvedFlag, 1);
     level.clearDownClip();
     for (int k : p.useUp) level.useUpItem(k);

@@ -214,6 +214,10 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   Scheduler& scheduler() override;
   Tweens& tweens() override;
   const GlowFilter& glow() const override { return glow_; }  // the level's one glow
+  void announceSolved() override;
+  // The answers to the player's touches (sounds and a shake); none changes the state.
+  void answerOpened();                      // a door, lid or drawer opens: "Open"
+  void answerRefusedDrop(Clip& panelItem);  // the item shakes in its place: "Refuse"
   // Opens the way of `arrow` (right or left) in the room on `frame` (an entry of GME_BTNARR).
   void openWay(int frame, int arrow) { GME_BTNARR.set(frame, arrow, 1); }
 

@@ -31,6 +31,7 @@ void Level::door_FUN_1() {
 }
 
 void Level::door_FUN_2() {
+  answerOpened();
   setFlag(data_.exitDoor.openedFlag, 1);
   GameComplete = true;
   DisabledFunc();

@@ -3,6 +3,7 @@
 // view, and the first that accepts it sets its flag and plays its animation under the lock.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "platform/display/motion.h"
 #include "seam/level_host.h"
 
 namespace vantor {
@@ -17,6 +18,19 @@ bool overlapsDropArea(const Clip& dragImage, const Clip& target) {
 }
 
 }  // namespace
+
+void Level::answerOpened() {
+  main_.playSound("Open");
+}
+
+void Level::answerRefusedDrop(Clip& panelItem) {
+  main_.playSound("Refuse");
+  services().stage().motion().shake(panelItem);
+}
+
+void Level::announceSolved() {
+  main_.playSound("Solved");
+}
 
 void Level::OBJECT_DRAG_FUN() {
   for (int k = 1; k <= GME_TOTAL; ++k) {
@@ -115,9 +129,11 @@ void Level::MC_HIT_FUN() {
     DisabledFunc();
     played->gotoAndPlay(played->currentFrame() + 1);
     useUp(*item, k);
+    answerOpened();
     return;
   }
   item->setVisible(true);
+  answerRefusedDrop(*item);
 }
 
 void Level::IW_HIT_FUN() {
@@ -132,9 +148,11 @@ void Level::IW_HIT_FUN() {
     DisabledFunc();
     content->gotoAndPlay(content->currentFrame() + 1);
     useUp(*item, k);
+    answerOpened();
     return;
   }
   item->setVisible(true);
+  answerRefusedDrop(*item);
 }
 
 }  // namespace vantor

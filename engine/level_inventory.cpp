@@ -6,6 +6,7 @@
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
 #include "platform/core/log.h"
+#include "seam/level_host.h"
 
 namespace vantor {
 namespace {
@@ -48,6 +49,7 @@ void Level::S_CLIP_FUN(Clip& worldClip, Point stagePos) {
   worldClip.setVisible(false);
   if (!OBJECTTAKE_ARR.has(k) || OBJECTTAKE_ARR[k] == 1) return;
   OBJECTTAKE_ARR[k] = 1;
+  main_.playSound("Pickup");
   IN_WIN_OBJ_FUN();
   std::erase(GME_ARRAY, k);
   GME_ARRAY.insert(GME_ARRAY.begin(), k);

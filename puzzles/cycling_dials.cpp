@@ -75,6 +75,7 @@ void CyclingDials::check(Clip& inner) {
 
 void CyclingDials::onSuccessLabel() {
   host_.lock();
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
   host_.setFlag(data_.solvedFlag, 1);
   host_.clearDownClip();
   if (data_.usedUpItem != 0) host_.useUpItem(data_.usedUpItem);

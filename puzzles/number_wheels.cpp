@@ -58,6 +58,7 @@ void NumberWheels::onWheelTap(Clip& tapped) {
 }
 
 void NumberWheels::onSuccessLabel() {
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
   host_.setFlag(data_.solvedFlag, 1);
   host_.clearDownClip();
   host_.lock();

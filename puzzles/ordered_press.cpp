@@ -130,6 +130,7 @@ void OrderedPress::open(Clip& inner) {
 
 void OrderedPress::onSuccessLabel() {
   host_.lock();
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
   host_.setFlag(data_.solvedFlag, 1);
   if (data_.keysOn == KeysStandOn::PuzzleFace) host_.clearDownClip();
   if (data_.useUpAt == UseUpAt::SuccessLabel) host_.useUpItem(data_.usedUpItem);

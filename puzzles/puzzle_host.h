@@ -33,6 +33,8 @@ class PuzzleHost {
   virtual Tweens& tweens() = 0;
   // The level's one glow filter.
   virtual const GlowFilter& glow() const = 0;
+  // The puzzle was solved just now: the level answers it (a sound). Nothing else changes.
+  virtual void announceSolved() {}
 };
 
 }  // namespace vantor

@@ -163,7 +163,10 @@ void TileSwap::check(Clip& inner) {
     const ClipPtr t = tile(inner, k, data_.names.check);
     if (!t || t->currentFrame() != data_.targetFrames[static_cast<std::size_t>(k)]) return;
   }
-  if (data_.setsSolvedFlagInCheck) host_.setFlag(data_.solvedFlag, 1);
+  if (data_.setsSolvedFlagInCheck) {
+    if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
+    host_.setFlag(data_.solvedFlag, 1);
+  }
   if (data_.successLock == TileSwapSuccessLock::InCheck) host_.lock();
   for (int k = 1; k <= data_.tileCount(); ++k)
     if (const ClipPtr t = tile(inner, k, data_.names.check))
@@ -172,6 +175,7 @@ void TileSwap::check(Clip& inner) {
 }
 
 void TileSwap::onSuccessLabel() {
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
   host_.setFlag(data_.solvedFlag, 1);
   host_.clearDownClip();
   if (data_.successLock == TileSwapSuccessLock::OnSuccessLabel) host_.lock();

@@ -84,6 +84,7 @@ void DisplayList::collect(const Clip& clip, const Transform& parent, double pare
       item.alpha = std::min(alpha, 1.0);
       item.glowGroup = glowGroup;
       item.glow = glowGroup != 0 ? *activeGlow : GlowFilter{};
+      item.clip = &clip;
     }
   }
 

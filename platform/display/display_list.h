@@ -29,6 +29,9 @@ struct DrawItem {
   // the halo of the whole clip behind all of its pictures, as one glowing object.
   int glowGroup = 0;
   GlowFilter glow;  // meaningful when glowGroup != 0
+  // The clip that drew it, for effects drawn over this frame (platform/display/motion.h); valid
+  // only until the stage changes, and never compared.
+  const Clip* clip = nullptr;
 
   bool operator==(const DrawItem& other) const;
 };
@@ -38,6 +41,7 @@ class DisplayList {
   // Rebuilds the list from the stage, reusing its storage.
   void build(const Stage& stage);
   const std::vector<DrawItem>& items() const { return items_; }
+  std::vector<DrawItem>& items() { return items_; }  // for effects drawn over the frame
   bool empty() const { return items_.empty(); }
   std::size_t size() const { return items_.size(); }
   void clear() { items_.clear(); }

@@ -1,5 +1,7 @@
 #include "platform/display/stage.h"
 
+#include "platform/display/motion.h"
+
 namespace vantor {
 namespace {
 
@@ -46,7 +48,10 @@ Hit hitTest(Clip& c, Point parentPoint) {
 
 }  // namespace
 
-Stage::Stage(const SymbolLibrary& library) : library_(library), root_(Clip::createEmpty("stage")) {
+Stage::Stage(const SymbolLibrary& library)
+    : library_(library),
+      root_(Clip::createEmpty("stage")),
+      motion_(std::make_unique<Motion>(*this)) {
   root_->stage_ = this;
 }
 

@@ -8,11 +8,14 @@
 // off let the pointer through to what lies beneath. When nothing takes the pointer, the stage's
 // root is the target.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/display/clip.h"
 
 namespace vantor {
+
+class Motion;
 
 class Stage {
  public:
@@ -45,6 +48,10 @@ class Stage {
   void tick();
   std::uint64_t tickCount() const { return ticks_; }
 
+  // What is drawn over the stage's pictures for a few frames (slides, eases, shakes); it never
+  // changes a clip (platform/display/motion.h).
+  Motion& motion() { return *motion_; }
+
  private:
   void bubble(MouseEventType type, Clip* target, Point p);
 
@@ -54,6 +61,7 @@ class Stage {
   bool pointerDown_ = false;
   std::weak_ptr<Clip> pressTarget_;
   std::uint64_t ticks_ = 0;
+  std::unique_ptr<Motion> motion_;
 };
 
 }  // namespace vantor

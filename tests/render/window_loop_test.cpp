@@ -95,6 +95,25 @@ TEST_F(WindowLoopTest, FocusAndKeysReachTheSystemOnce) {
   EXPECT_EQ(events, "deactivate activate stage key0 key1 key2 ");
 }
 
+// Letters the desktop gives a meaning (M: the sound switch) reach their hook, not the system;
+// the phone's keys still go to the system only, and a letter with Ctrl is no letter.
+TEST_F(WindowLoopTest, LetterKeysReachTheirHook) {
+  ASSERT_TRUE(window);
+  std::string letters;
+  window->setLetterKeys([&](char letter) { letters += letter; });
+  pushKey(SDLK_m);
+  pushKey(SDLK_ESCAPE);
+  pushKey(SDLK_x);
+  SDL_Event withCtrl{};
+  withCtrl.type = SDL_KEYDOWN;
+  withCtrl.key.keysym.sym = SDLK_q;
+  withCtrl.key.keysym.mod = KMOD_LCTRL;
+  push(withCtrl);
+  ASSERT_TRUE(window->step());
+  EXPECT_EQ(letters, "mx");
+  EXPECT_EQ(events, "key0 ");
+}
+
 TEST_F(WindowLoopTest, BetweenEventsRunsAfterInputAndAfterTheClock) {
   ASSERT_TRUE(window);
   ASSERT_TRUE(window->step());  // the window's own first events

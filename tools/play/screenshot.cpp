@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/backends/sdl/render/offscreen_renderer.h"
+#include "platform/display/motion.h"
 
 namespace vantor::play {
 
@@ -16,7 +17,10 @@ ScreenshotWriter pngScreenshotWriter(const std::filesystem::path&) {
       why = "no offscreen renderer could be made";
       return false;
     }
-    (*renderer)->render(stage);
+    // What the window would show at this moment, motion included.
+    DisplayList shown;
+    buildShown(stage, shown);
+    (*renderer)->render(shown);
     if ((*renderer)->savePng(file.string())) return true;
     why = "could not write " + file.string();
     return false;

@@ -14,6 +14,7 @@
 #include "platform/backends/sdl/window/stage_shape.h"
 #include "platform/core/log.h"
 #include "platform/display/display_list.h"
+#include "platform/display/motion.h"
 
 namespace vantor {
 namespace {
@@ -97,6 +98,7 @@ struct WindowLoop::Impl {
   bool handShown = false;
   sdl::PointerInput pointer;
   std::function<void()> betweenEvents;
+  std::function<void(char)> letterKeys;
 
   DisplayList drawn;
   DisplayList next;
@@ -264,6 +266,11 @@ void WindowLoop::Impl::handle(const SDL_Event& event) {
         // On the phone an unhandled back key leaves the application.
         if (*key == Key::Back && !result.defaultPrevented) close();
         afterEvent();
+      } else if (const SDL_Keycode sym = event.key.keysym.sym;
+                 letterKeys && sym >= SDLK_a && sym <= SDLK_z &&
+                 (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+        letterKeys(static_cast<char>('a' + (sym - SDLK_a)));
+        afterEvent();
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -284,7 +291,7 @@ void WindowLoop::Impl::drawIfChanged() {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer.get(), &width, &height) != 0 || width <= 0 || height <= 0)
     return;
-  next.build(player.stage());
+  buildShown(player.stage(), next);  // with the motion drawn over it
   if (!redraw && width == drawnWidth && height == drawnHeight && next == drawn) return;
   stageRenderer->draw(next, width, height);
   SDL_RenderPresent(renderer.get());
@@ -333,6 +340,10 @@ std::unique_ptr<WindowLoop> WindowLoop::open(Player& player, LifecycleSystem& sy
 
 void WindowLoop::setBetweenEvents(std::function<void()> hook) {
   impl_->betweenEvents = std::move(hook);
+}
+
+void WindowLoop::setLetterKeys(std::function<void(char)> hook) {
+  impl_->letterKeys = std::move(hook);
 }
 
 bool WindowLoop::step() {

@@ -52,6 +52,9 @@ class WindowLoop {
   // Runs after every input event and after the clock moved (the main object frees the level
   // objects it dropped here).
   void setBetweenEvents(std::function<void()> hook);
+  // Letter keys the desktop gives a meaning of its own (M: sound off and on), as lower-case
+  // letters; the phone's keys (back, menu, search) still go to the system.
+  void setLetterKeys(std::function<void(char letter)> hook);
 
   // One frame. False once the window was closed or the system asked to exit.
   bool step();

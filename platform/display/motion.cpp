@@ -1,0 +1,223 @@
+#include "platform/display/motion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/clip.h"
+#include "platform/display/stage.h"
+
+namespace vantor {
+namespace {
+
+constexpr double kShakeAmplitude = 8;  // stage units, at the start
+constexpr double kShakeSwings = 2.5;   // back-and-forths over the shake
+constexpr double kEaseGrowth = 0.06;   // an easing picture grows from 94 % to its size
+
+double smooth(double p) {
+  return p * p * (3 - 2 * p);
+}
+
+double decelerate(double p) {
+  const double q = 1 - p;
+  return 1 - q * q * q;
+}
+
+bool within(const DrawItem& item, const Clip* subtree) {
+  for (const Clip* c = item.clip; c; c = c->parent())
+    if (c == subtree) return true;
+  return false;
+}
+
+// The items of the subtree form one run of the list (a clip's pictures are drawn together).
+std::pair<std::size_t, std::size_t> runOf(const std::vector<DrawItem>& items, const Clip* clip) {
+  std::size_t first = items.size(), last = items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!within(items[i], clip)) continue;
+    if (first == items.size()) first = i;
+    last = i + 1;
+  }
+  if (first == items.size()) return {items.size(), items.size()};
+  return {first, last};
+}
+
+Rect boundsOf(const std::vector<DrawItem>& items, std::size_t first, std::size_t last) {
+  if (first >= last) return {};
+  double l = items[first].rect.x, t = items[first].rect.y;
+  double r = l + items[first].rect.w, b = t + items[first].rect.h;
+  for (std::size_t i = first + 1; i < last; ++i) {
+    const Rect& q = items[i].rect;
+    l = std::min(l, q.x);
+    t = std::min(t, q.y);
+    r = std::max(r, q.x + q.w);
+    b = std::max(b, q.y + q.h);
+  }
+  return {l, t, r - l, b - t};
+}
+
+// Scales an item about a centre, and fades it.
+void ease(DrawItem& item, Point centre, double scale, double alpha) {
+  Rect& r = item.rect;
+  r = {centre.x + (r.x - centre.x) * scale, centre.y + (r.y - centre.y) * scale, r.w * scale,
+       r.h * scale};
+  if (item.kind == DrawItem::Kind::Text) {
+    item.style.size *= scale;
+    item.style.width = r.w;
+    item.style.height = r.h;
+  }
+  item.alpha *= alpha;
+}
+
+}  // namespace
+
+void Motion::setReduced(bool reduced) {
+  reduced_ = reduced;
+  if (reduced_) std::erase_if(effects_, [](const Effect& e) { return e.kind != Kind::Shake; });
+}
+
+double Motion::ticksFor(double ms) const {
+  return std::max(1.0, std::round(ms * stage_.library().frameRate / 1000.0));
+}
+
+double Motion::progress(const Effect& e) const {
+  const double done = static_cast<double>(stage_.tickCount() - e.startTick);
+  return std::clamp(done / e.ticks, 0.0, 1.0);
+}
+
+void Motion::start(Effect e) {
+  e.startTick = stage_.tickCount();
+  effects_.push_back(std::move(e));
+}
+
+std::vector<DrawItem> Motion::pictureOf(const Clip& clip) const {
+  DisplayList all;
+  all.build(stage_);
+  std::vector<DrawItem> picture;
+  for (const DrawItem& item : all.items()) {
+    if (!within(item, &clip)) continue;
+    picture.push_back(item);
+    picture.back().clip = nullptr;  // a picture kept past this frame refers to no clip
+  }
+  return picture;
+}
+
+void Motion::shake(const Clip& clip, double ms) {
+  std::erase_if(effects_, [&](const Effect& e) {
+    return e.kind == Kind::Shake && e.clip.lock().get() == &clip;
+  });
+  start({Kind::Shake, clip.shared_from_this(), {}, Side::Left, 0, ticksFor(ms)});
+}
+
+void Motion::captureOutgoing(const Clip& clip) {
+  outgoing_ = reduced_ ? std::vector<DrawItem>{} : pictureOf(clip);
+}
+
+void Motion::slideIn(const Clip& incoming, Side from, double ms) {
+  std::vector<DrawItem> picture = std::move(outgoing_);
+  outgoing_.clear();
+  if (reduced_) return;
+  // A slide replaces one still running: the room shown last is what slides out.
+  std::erase_if(effects_, [](const Effect& e) { return e.kind == Kind::Slide; });
+  start({Kind::Slide, incoming.shared_from_this(), std::move(picture), from, 0, ticksFor(ms)});
+}
+
+void Motion::easeOut(double ms) {
+  std::vector<DrawItem> picture = std::move(outgoing_);
+  outgoing_.clear();
+  if (reduced_ || picture.empty()) return;
+  start({Kind::EaseOut, {}, std::move(picture), Side::Left, 0, ticksFor(ms)});
+}
+
+void Motion::easeIn(const Clip& clip, double ms) {
+  if (reduced_) return;
+  start({Kind::EaseIn, clip.shared_from_this(), {}, Side::Left, 0, ticksFor(ms)});
+}
+
+void Motion::crossFade(double ms) {
+  if (reduced_) return;
+  DisplayList all;
+  all.build(stage_);
+  std::vector<DrawItem> picture = all.items();
+  for (DrawItem& item : picture) item.clip = nullptr;
+  // What an earlier fade still shows is part of the picture only as far as the state goes.
+  std::erase_if(effects_, [](const Effect& e) { return e.kind == Kind::CrossFade; });
+  start({Kind::CrossFade, {}, std::move(picture), Side::Left, 0, ticksFor(ms)});
+}
+
+bool Motion::active() const {
+  return std::any_of(effects_.begin(), effects_.end(),
+                     [&](const Effect& e) { return progress(e) < 1; });
+}
+
+void Motion::apply(DisplayList& list) {
+  std::erase_if(effects_, [&](const Effect& e) { return progress(e) >= 1; });
+  if (effects_.empty()) return;
+  std::vector<DrawItem>& items = list.items();
+  const double width = stage_.width();
+  // A kept picture's glowing clips are groups of their own, apart from the frame's.
+  int keptGroups = 1 << 20;
+  auto keep = [&keptGroups](std::vector<DrawItem> picture) {
+    for (DrawItem& item : picture)
+      if (item.glowGroup != 0) item.glowGroup += keptGroups;
+    keptGroups += 1 << 20;
+    return picture;
+  };
+  for (const Effect& e : effects_) {
+    const double p = progress(e);
+    switch (e.kind) {
+      case Kind::Shake: {
+        const auto clip = e.clip.lock();
+        if (!clip) break;
+        const double dx =
+            kShakeAmplitude * (1 - p) * std::sin(2 * std::numbers::pi * kShakeSwings * p);
+        for (DrawItem& item : items)
+          if (within(item, clip.get())) item.rect.x += dx;
+        break;
+      }
+      case Kind::Slide: {
+        const auto clip = e.clip.lock();
+        const double sign = e.side == Side::Left ? -1 : 1;
+        const double moved = decelerate(p);
+        std::size_t at = 0;
+        if (clip) {
+          const auto [first, last] = runOf(items, clip.get());
+          for (std::size_t i = first; i < last; ++i) items[i].rect.x += sign * width * (1 - moved);
+          at = first == items.size() ? 0 : first;
+        }
+        std::vector<DrawItem> out = keep(e.picture);
+        for (DrawItem& item : out) item.rect.x -= sign * width * moved;
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), out.begin(), out.end());
+        break;
+      }
+      case Kind::EaseIn: {
+        const auto clip = e.clip.lock();
+        if (!clip) break;
+        const auto [first, last] = runOf(items, clip.get());
+        const Rect box = boundsOf(items, first, last);
+        const Point centre{box.x + box.w / 2, box.y + box.h / 2};
+        const double shown = smooth(p);
+        for (std::size_t i = first; i < last; ++i)
+          ease(items[i], centre, 1 - kEaseGrowth * (1 - shown), shown);
+        break;
+      }
+      case Kind::EaseOut:
+      case Kind::CrossFade: {
+        std::vector<DrawItem> out = keep(e.picture);
+        const Rect box = boundsOf(out, 0, out.size());
+        const Point centre{box.x + box.w / 2, box.y + box.h / 2};
+        const double gone = smooth(p);
+        const double scale = e.kind == Kind::EaseOut ? 1 - kEaseGrowth * gone : 1;
+        for (DrawItem& item : out) ease(item, centre, scale, 1 - gone);
+        items.insert(items.end(), out.begin(), out.end());
+        break;
+      }
+    }
+  }
+}
+
+void buildShown(Stage& stage, DisplayList& list) {
+  list.build(stage);
+  stage.motion().apply(list);
+}
+
+}  // namespace vantor

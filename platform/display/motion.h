@@ -1,0 +1,86 @@
+#pragma once
+// Motion drawn over the game: a refused item shakes, a room slides in from the side the player
+// walked to, close-ups, popups and screens ease in and out. None of it changes a clip: the state
+// changes at once as always, input and scripts never wait, and what the game (or a scripted
+// check) reads of a clip is what it set. Each effect only changes how the stage's display list
+// is drawn for a few frames, keeping the previous picture where the change needs it.
+//
+//   motion.captureOutgoing(room);          // before the change: the old room's picture
+//   level->gotoAndStop("a3");              // the change, at once
+//   motion.slideIn(newRoom, Side::Left);   // drawn over it for the next 250 ms
+//
+// Time is the stage's frames (the game clock), so a run on a virtual clock draws the same
+// frames as the window. With reduced motion the transitions are off; the shake of a refused
+// item stays (it is small, and it is the answer to the player's drop).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/display_list.h"
+
+namespace vantor {
+
+class Clip;
+class Stage;
+
+class Motion {
+ public:
+  enum class Side { Left, Right };
+
+  static constexpr double kShakeMs = 300;
+  static constexpr double kSlideMs = 250;
+  static constexpr double kEaseMs = 200;
+
+  explicit Motion(const Stage& stage) : stage_(stage) {}
+
+  // Transitions (slides and eases) off, as for a player who asked for reduced motion.
+  void setReduced(bool reduced);
+  bool reduced() const { return reduced_; }
+
+  // The clip's picture shakes sideways where it stands, fading out over `ms`.
+  void shake(const Clip& clip, double ms = kShakeMs);
+
+  // Keeps the picture `clip` shows now (with everything in it) as the outgoing one of the next
+  // slideIn or easeOut. Call it just before the change.
+  void captureOutgoing(const Clip& clip);
+  // The captured picture slides out to the other side while `incoming` slides in from `from`.
+  void slideIn(const Clip& incoming, Side from, double ms = kSlideMs);
+  // The captured picture fades and shrinks a little over what now stands there.
+  void easeOut(double ms = kEaseMs);
+  // The clip's picture fades in, growing a little to its place.
+  void easeIn(const Clip& clip, double ms = kEaseMs);
+  // The whole stage as it is now fades into whatever it shows next. Call it before the change.
+  void crossFade(double ms = kEaseMs);
+
+  // Whether something is moving (the screen must be drawn every frame meanwhile).
+  bool active() const;
+  // Draws the running effects into `list`, just built from the stage; finished ones are dropped.
+  void apply(DisplayList& list);
+
+ private:
+  enum class Kind : std::uint8_t { Shake, Slide, EaseIn, EaseOut, CrossFade };
+  struct Effect {
+    Kind kind;
+    std::weak_ptr<const Clip> clip;  // the clip moved (shake, slide, ease in)
+    std::vector<DrawItem> picture;   // the outgoing picture (slide, ease out, cross-fade)
+    Side side = Side::Left;
+    std::uint64_t startTick = 0;
+    double ticks = 1;
+  };
+
+  double progress(const Effect& e) const;
+  double ticksFor(double ms) const;
+  void start(Effect e);
+  std::vector<DrawItem> pictureOf(const Clip& clip) const;
+
+  const Stage& stage_;
+  bool reduced_ = false;
+  std::vector<DrawItem> outgoing_;
+  std::vector<Effect> effects_;
+};
+
+// The display list of what the stage shows now, with its motion drawn over it: what the window
+// and the screenshots draw.
+void buildShown(Stage& stage, DisplayList& list);
+
+}  // namespace vantor
