@@ -217,6 +217,50 @@ ResolvedClip resolveClipPath(const SymbolLibrary& library, const std::string& pa
   return PathWalker(library, path).walk();
 }
 
+std::vector<Requirements::Line> Requirements::describe() const {
+  auto joined = [](const std::vector<std::string>& names) {
+    std::string all;
+    for (const std::string& name : names) all += (all.empty() ? "" : ", ") + inQuotes(name);
+    return all;
+  };
+  std::vector<Line> lines;
+  for (const Item& item : items_) {
+    switch (item.kind) {
+      case Item::Kind::Labels:
+        lines.push_back({item.path, "labels " + joined(item.names) + ", in this order"});
+        break;
+      case Item::Kind::LabelAt:
+        lines.push_back({item.path, "label " + inQuotes(item.names.front()) + " on frame " +
+                                        std::to_string(item.number)});
+        break;
+      case Item::Kind::Child: {
+        std::string what = "a child " + inQuotes(item.names.front());
+        if (item.names.size() > 1)
+          what += " on the frames of " +
+                  joined(std::vector<std::string>(item.names.begin() + 1, item.names.end()));
+        lines.push_back({item.path, what});
+        break;
+      }
+      case Item::Kind::ChildEveryFrame:
+        lines.push_back({item.path, "a child " + inQuotes(item.names.front()) + " on every frame"});
+        break;
+      case Item::Kind::Frames:
+        lines.push_back({item.path, "exactly " + std::to_string(item.number) + " frames"});
+        break;
+      case Item::Kind::FramesAtLeast:
+        lines.push_back({item.path, "at least " + std::to_string(item.number) + " frames"});
+        break;
+      case Item::Kind::Sound:
+        lines.push_back({"(sounds)", "a sound " + inQuotes(item.names.front())});
+        break;
+    }
+  }
+  for (const TapTarget& t : tapTargets_)
+    lines.push_back({t.path, std::string("a tap target of at least 56 x 56 stage units") +
+                                 (t.placedByCode ? " (placed by the code)" : "")});
+  return lines;
+}
+
 std::vector<std::string> Requirements::check(const SymbolLibrary& library) const {
   std::vector<std::string> faults;
   for (const TapTarget& t : tapTargets_) {

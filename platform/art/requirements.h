@@ -55,6 +55,13 @@ class Requirements {
   // Every fault, each naming the art file, the symbol and what is missing; empty when all hold.
   std::vector<std::string> check(const SymbolLibrary& library) const;
   std::size_t count() const { return items_.size() + tapTargets_.size(); }
+  // Each requirement as a line of a document: the clip's path, then what it must have
+  // ("labels a1, a2, a3, in this order"), in the order they were declared.
+  struct Line {
+    std::string path;
+    std::string what;
+  };
+  std::vector<Line> describe() const;
 
  private:
   struct Item {

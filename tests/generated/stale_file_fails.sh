@@ -8,7 +8,8 @@ build="$2"
 copy="$(mktemp -d)"
 trap 'rm -rf "$copy"' EXIT
 
-mkdir -p "$copy/scripts" "$copy/tests/play/roads" "$copy/tools" "$copy/art"
+mkdir -p "$copy/scripts" "$copy/tests/play/roads" "$copy/tools" "$copy/art" "$copy/docs"
+cp "$source_root/docs/art-contract.md" "$copy/docs/"
 cp "$source_root/scripts/generated" "$copy/scripts/"
 cp "$source_root"/tests/play/level[0-9]_playthrough.play "$source_root/tests/play/level1_resume.play" \
   "$copy/tests/play/"
@@ -46,5 +47,11 @@ cp "$art_file" "$copy/saved"
 sed -i '1s/^/\/\/ edited by hand\n/' "$art_file"
 expect_stale "an art file edited by hand" "$(basename "$art_file")"
 cp "$copy/saved" "$art_file"
+
+contract="$copy/docs/art-contract.md"
+cp "$contract" "$copy/saved"
+sed -i 's/"clickmc"/"click_mc"/' "$contract"
+expect_stale "a name changed in the art contract" "docs/art-contract.md"
+cp "$copy/saved" "$contract"
 
 exit "$fail"

@@ -4,14 +4,16 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/game.h"
 #include "platform/art/art_check.h"
 #include "platform/art/game_requirements.h"
 #include "platform/backends/sdl/render/font_check.h"
+#include "tools/artcheck/art_contract.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: vantor-artcheck [--art DIR] [--requirements | --tap-targets]\n"
+    "usage: vantor-artcheck [--art DIR] [--requirements | --tap-targets] | --contract\n"
     "\n"
     "Loads the art set (DIR/stage.json and the files it lists, default DIR: art) and prints\n"
     "every fault: bad JSON, unknown or duplicate symbols, labels and frame ranges outside the\n"
@@ -24,6 +26,8 @@ constexpr std::string_view kUsage =
     "  --tap-targets    measure every clip the game taps instead: each one under 56 x 56\n"
     "                   stage units is named with its size, each two live together that\n"
     "                   overlap are named; the last line counts them\n"
+    "  --contract       print the art contract instead: every name, label, frame and sound\n"
+    "                   the code requires, as docs/art-contract.md holds it\n"
     "  --help           this text\n"
     "\n"
     "Exits with 0 when the art has no fault, 1 when it has, 2 on a bad command line.\n";
@@ -38,6 +42,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--contract") {
+      vantor::art::writeArtContract(vantor::gameLevels(), std::cout);
       return 0;
     }
     if (arg == "--requirements") {
