@@ -23,10 +23,35 @@ art::Requirements artRequirementsOf(const LevelList& levels) {
   return all;
 }
 
+std::vector<ArtRequirementSection> gameArtRequirementSections() {
+  const LevelList levels = gameLevels();
+  std::vector<ArtRequirementSection> sections;
+  sections.push_back({"The shell and the end-of-level advert",
+                      "The main timeline's screens, the level-select page with a button per level "
+                      "of the level list, the level container with a frame per level, the exit "
+                      "dialog and the end-of-level advert clip.",
+                      shellArtRequirements(static_cast<int>(levels.size()))});
+  art::Requirements overTheGame;
+  overTheGame.add(linkNoticeArtRequirements()).add(touchAnswerArtRequirements());
+  sections.push_back({"Over the game",
+                      "The notice of a link that did not open, and the answers to a touch.",
+                      overTheGame});
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const LevelEntry& level = levels[i];
+    if (!level.artRequirements) continue;
+    sections.push_back(
+        {"Level " + std::to_string(i + 1) + " (" + level.name + ", art/" + level.artFolder + ")",
+         "The engine's needs for the level's data (rooms, hotspots, items, "
+         "windows, drop areas, puzzles) and its own scripts' needs.",
+         level.artRequirements()});
+  }
+  return sections;
+}
+
 art::Requirements gameArtRequirements() {
-  art::Requirements all = artRequirementsOf(gameLevels());
-  all.add(linkNoticeArtRequirements());
-  all.add(touchAnswerArtRequirements());
+  art::Requirements all;
+  for (const ArtRequirementSection& section : gameArtRequirementSections())
+    all.add(section.requirements);
   return all;
 }
 

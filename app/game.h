@@ -3,6 +3,8 @@
 // makes the level objects. The window, the scripted-play runner and the web build all start the
 // game through this, so they cannot differ in what they run.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/art/game_requirements.h"
 #include "platform/services/services.h"
@@ -18,6 +20,15 @@ LevelList gameLevels();
 
 // What the shell and every level of `levels` require of the art.
 art::Requirements artRequirementsOf(const LevelList& levels);
+
+// Everything the game requires of the art, in sections by the code that requires it: the art
+// checker checks them all (gameArtRequirements), the art contract lists them section by section.
+struct ArtRequirementSection {
+  std::string title;
+  std::string note;
+  art::Requirements requirements;
+};
+std::vector<ArtRequirementSection> gameArtRequirementSections();
 
 class Game {
  public:

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/art_requirements.h"
-
 namespace vantor::art {
 namespace {
 
@@ -85,22 +83,10 @@ void writeSection(const std::string& title, const std::string& note, const Requi
 
 }  // namespace
 
-void writeArtContract(const LevelList& levels, std::ostream& out) {
+void writeArtContract(const std::vector<ArtRequirementSection>& sections, std::ostream& out) {
   out << kIntroduction;
-  writeSection("The shell and the end-of-level advert",
-               "The main timeline's screens, the level-select page with a button per level of the "
-               "level list, the level container with a frame per level, the exit dialog and the "
-               "end-of-level advert clip.",
-               shellArtRequirements(static_cast<int>(levels.size())), out);
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const LevelEntry& level = levels[i];
-    if (!level.artRequirements) continue;
-    writeSection(
-        "Level " + std::to_string(i + 1) + " (" + level.name + ", art/" + level.artFolder + ")",
-        "The engine's needs for the level's data (rooms, hotspots, items, windows, drop "
-        "areas, puzzles) and its own scripts' needs.",
-        level.artRequirements(), out);
-  }
+  for (const ArtRequirementSection& section : sections)
+    writeSection(section.title, section.note, section.requirements, out);
 }
 
 }  // namespace vantor::art

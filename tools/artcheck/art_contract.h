@@ -3,11 +3,12 @@
 // written as a document (docs/art-contract.md) from the same requirements the art checker checks,
 // so that the document cannot drift from the code.
 #include <ostream>
+#include <vector>
 
-#include "seam/level_list.h"
+#include "app/game.h"
 
 namespace vantor::art {
 
-void writeArtContract(const LevelList& levels, std::ostream& out);
+void writeArtContract(const std::vector<ArtRequirementSection>& sections, std::ostream& out);
 
 }  // namespace vantor::art

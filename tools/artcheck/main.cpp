@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--contract") {
-      vantor::art::writeArtContract(vantor::gameLevels(), std::cout);
+      vantor::art::writeArtContract(vantor::gameArtRequirementSections(), std::cout);
       return 0;
     }
     if (arg == "--requirements") {
