@@ -12,8 +12,8 @@
 
 namespace vantor {
 
-// The instances are the constant tables of puzzles/instances_level*.h, so a pointer is all a
-// level's row holds.
+// The instances are the constant tables of each level's levels/levelN/levelN_puzzle_instances.h, so
+// a pointer is all a level's row holds.
 using PuzzleInstance = std::variant<const TileSwapInstance*, const OrderedPressInstance*,
                                     const CyclingDialInstance*, const NumberWheelInstance*>;
 

@@ -11,21 +11,9 @@ namespace {
 
 using level1::ContentForm;
 
-// The scripts of a content clip that follows one of the level's own forms.
-struct InnerOf {
-  Level& level;
-  int hotspot;  // 0 for a window's content
-  std::string tapHandler;
-
-  patterns::Inner operator()(const patterns::Drop& p) const { return p; }
-  patterns::Inner operator()(const patterns::DropAutoClose& p) const { return p; }
-  patterns::Inner operator()(const patterns::TwoDrops& p) const { return p; }
-  patterns::Inner operator()(const patterns::Tap& p) const { return p; }
-  patterns::Inner operator()(const patterns::View& p) const { return p; }
-
-  patterns::Inner operator()(const patterns::StepChain& chain) const {
-    return patterns::chainPattern(level, hotspot, chain, tapHandler);
-  }
+// The scripts of a content clip that follows one of the engine's forms or the level's own.
+struct InnerOf : shape::PatternForms {
+  using PatternForms::operator();
 
   patterns::Inner operator()(const level1::Puzzle& puzzle) const {
     return patterns::CustomScripts(
@@ -47,11 +35,11 @@ struct InnerOf {
 };
 
 patterns::Inner innerOf(Level& level, int hotspot, const ContentForm& form) {
-  return std::visit(InnerOf{level, hotspot, numbered("Z_", hotspot, "_CLIP_CLICK")}, form);
+  return std::visit(InnerOf{{level, hotspot, shape::hotspotTapHandler(hotspot)}}, form);
 }
 
 patterns::Inner contentOf(Level& level, int window, const ContentForm& form) {
-  return std::visit(InnerOf{level, 0, numbered("Z_IN_", window, "_CLIP_CLICK")}, form);
+  return std::visit(InnerOf{{level, 0, shape::windowTapHandler(window)}}, form);
 }
 
 }  // namespace

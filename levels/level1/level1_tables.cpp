@@ -3,7 +3,7 @@
 #include "engine/pattern_art_requirements.h"
 #include "levels/level1/level1_data.h"
 #include "levels/level1/level1_own_scripts.h"
-#include "puzzles/instances_level1.h"
+#include "levels/level1/level1_puzzle_instances.h"
 #include "puzzles/puzzle_art_requirements.h"
 
 namespace vantor::level1 {

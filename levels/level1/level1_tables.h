@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
+#include "engine/level_shape.h"
 #include "engine/step_chain.h"
 #include "puzzles/puzzle_instance.h"
 
 namespace vantor::level1 {
 
-// A close-up holding one of the level's puzzles (puzzles/instances_level1.h), and the level's own
-// labels that follow its opening (an item to drop, a zoom view that closes itself).
+// A close-up holding one of the level's puzzles (levels/level1/level1_puzzle_instances.h), and the
+// level's own labels that follow its opening (an item to drop, a zoom view that closes itself).
 struct Puzzle {
   PuzzleInstance instance;
   std::optional<patterns::StepChain> after;
@@ -31,16 +32,8 @@ using ContentForm =
     std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops, patterns::Tap,
                  patterns::View, patterns::StepChain, Puzzle, OwnScripts>;
 
-struct HotspotRow {
-  int number = 0;
-  patterns::RoomView room;
-  ContentForm inner;
-};
-
-struct WindowRow {
-  int number = 0;
-  ContentForm content;
-};
+using HotspotRow = shape::HotspotRow<ContentForm>;
+using WindowRow = shape::WindowRow<ContentForm>;
 
 // Hotspots 1 to 38 and windows 1 to 9, in number order.
 const std::vector<HotspotRow>& hotspotRows();

@@ -9,15 +9,9 @@
 namespace vantor {
 namespace {
 
-// The scripts of a content clip that follows one of the level's own forms.
-struct InnerOf {
-  Level& level;
-  int hotspot;  // 0 for a window's content
-
-  patterns::Inner operator()(const patterns::Drop& p) const { return p; }
-  patterns::Inner operator()(const patterns::DropAutoClose& p) const { return p; }
-  patterns::Inner operator()(const patterns::Tap& p) const { return p; }
-  patterns::Inner operator()(const patterns::View& p) const { return p; }
+// The scripts of a content clip that follows one of the engine's forms or the level's own.
+struct InnerOf : shape::PatternForms {
+  using PatternForms::operator();
 
   patterns::Inner operator()(const level2::Dials&) const {
     return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
@@ -43,9 +37,10 @@ struct Level2::WindowContent {
 Level2::Level2(const LevelPlace& place, ClipPtr root, LevelHost& main)
     : Level(level2::level2Data(), place, std::move(root), main) {
   for (const level2::HotspotRow& row : level2::hotspotRows())
-    hotspots_.push_back({row.number, row.room, std::visit(InnerOf{*this, row.number}, row.inner)});
+    hotspots_.push_back(
+        {row.number, row.room, std::visit(InnerOf{{*this, row.number, {}}}, row.inner)});
   for (const level2::WindowRow& row : level2::windowRows())
-    windows_.push_back({std::visit(InnerOf{*this, 0}, row.content)});
+    windows_.push_back({std::visit(InnerOf{{*this, 0, {}}}, row.content)});
 }
 
 Level2::~Level2() = default;

@@ -1,7 +1,7 @@
 #include "levels/level2/level2_puzzles.h"
 
 #include "engine/pattern_art_requirements.h"
-#include "puzzles/instances_level2.h"
+#include "levels/level2/level2_puzzle_instances.h"
 
 namespace vantor::level2 {
 namespace {

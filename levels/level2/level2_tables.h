@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
+#include "engine/level_shape.h"
 
 namespace vantor::level2 {
 
@@ -21,16 +22,8 @@ struct Clue {
 using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::Tap,
                                  patterns::View, Dials, Clue>;
 
-struct HotspotRow {
-  int number = 0;
-  patterns::RoomView room;
-  ContentForm inner;
-};
-
-struct WindowRow {
-  int number = 0;
-  ContentForm content;
-};
+using HotspotRow = shape::HotspotRow<ContentForm>;
+using WindowRow = shape::WindowRow<ContentForm>;
 
 // Hotspots 1 to 25 and windows 1 to 4, in number order. The in-room clip m26 has scripts of its
 // own (level2_own_scripts.h).

@@ -9,19 +9,9 @@
 namespace vantor {
 namespace {
 
-// The scripts of an inner clip that follows one of the level's forms.
-struct InnerOf {
-  Level& level;
-  int hotspot;
-
-  patterns::Inner operator()(const patterns::Drop& p) const { return p; }
-  patterns::Inner operator()(const patterns::DropAutoClose& p) const { return p; }
-  patterns::Inner operator()(const patterns::TwoDrops& p) const { return p; }
-  patterns::Inner operator()(const patterns::Tap& p) const { return p; }
-  patterns::Inner operator()(const patterns::View& p) const { return p; }
-  patterns::Inner operator()(const patterns::StepChain& chain) const {
-    return patterns::chainPattern(level, hotspot, chain, numbered("Z_", hotspot, "_CLIP_CLICK"));
-  }
+// The scripts of an inner clip that follows one of the engine's forms or the level's own.
+struct InnerOf : shape::PatternForms {
+  using PatternForms::operator();
 
   patterns::Inner operator()(const level3::Puzzle& puzzle) const {
     return patterns::CustomScripts(
@@ -63,7 +53,10 @@ Script patternRoomState(Level& level, const ClipPtr& clip, const patterns::Hotsp
 Level3::Level3(const LevelPlace& place, ClipPtr root, LevelHost& main)
     : Level(level3::level3Data(), place, std::move(root), main) {
   for (const level3::HotspotRow& row : level3::hotspotRows())
-    hotspots_.push_back({row.number, row.room, std::visit(InnerOf{*this, row.number}, row.inner)});
+    hotspots_.push_back(
+        {row.number, row.room,
+         std::visit(InnerOf{{*this, row.number, shape::hotspotTapHandler(row.number)}},
+                    row.inner)});
 }
 
 Level3::~Level3() = default;

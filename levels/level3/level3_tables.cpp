@@ -1,7 +1,7 @@
 #include "levels/level3/level3_tables.h"
 
 #include "engine/pattern_art_requirements.h"
-#include "puzzles/instances_level3.h"
+#include "levels/level3/level3_puzzle_instances.h"
 
 namespace vantor::level3 {
 namespace {

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
+#include "engine/level_shape.h"
 #include "engine/step_chain.h"
 #include "puzzles/puzzle_instance.h"
 
 namespace vantor::level3 {
 
-// A close-up holding one of the level's puzzles (puzzles/instances_level3.h). The mechanics keep
-// each instance's run-time state (the keys' Z9_CLICK_COUNT and Z9_ORDER_COUNT, the tiles'
-// selection), set up afresh on every entry of the puzzle face. Hotspot 9's open state is the
+// A close-up holding one of the level's puzzles (levels/level3/level3_puzzle_instances.h). The
+// mechanics keep each instance's run-time state (the keys' Z9_CLICK_COUNT and Z9_ORDER_COUNT, the
+// tiles' selection), set up afresh on every entry of the puzzle face. Hotspot 9's open state is the
 // level's own (its auto-close); the others' open states are the mechanics'.
 struct Puzzle {
   PuzzleInstance instance;
@@ -30,11 +31,7 @@ using ContentForm =
     std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops, patterns::Tap,
                  patterns::View, patterns::StepChain, Puzzle, OwnScripts>;
 
-struct HotspotRow {
-  int number = 0;
-  patterns::RoomView room;
-  ContentForm inner;
-};
+using HotspotRow = shape::HotspotRow<ContentForm>;
 
 struct WindowRow {
   int number = 0;

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "puzzle_scene.h"
-#include "puzzles/instances_level1.h"
-#include "puzzles/instances_level2.h"
+#include "levels/level1/level1_puzzle_instances.h"
+#include "levels/level2/level2_puzzle_instances.h"
 
 namespace vantor {
 namespace {

@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "puzzle_scene.h"
-#include "puzzles/instances_level1.h"
-#include "puzzles/instances_level3.h"
+#include "levels/level1/level1_puzzle_instances.h"
+#include "levels/level3/level3_puzzle_instances.h"
 
 namespace vantor {
 namespace {
