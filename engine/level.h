@@ -30,6 +30,7 @@
 namespace vantor {
 
 class LevelHost;
+class Motion;
 class Store;
 
 class Level : public LevelObject, public PuzzleHost, public SavedGame {
@@ -122,7 +123,12 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   void ZOOM_SHOTS_FUN_3();
   void ZOOM_SHOTS_FUN_4();
   void DOWN_SET_FUN();
-  ClipPtr roomClip() const;  // "Clip" + r of the room shown, or null
+  // ---- motion drawn over the level's changes (engine/level_motion.cpp)
+  Motion& motion() const;
+  void walkTo(const std::string& destination, int arrow);        // the room slides in from `arrow`
+  void showPopup(const std::string& rootChildName, bool shown);  // eased in or out
+  void showLevelScreen(const std::string& label);  // the level root fades to another screen
+  ClipPtr roomClip() const;                        // "Clip" + r of the room shown, or null
 
   // ---- zoom views
   void ZOOM_CALL_FUN(const ClipPtr& room, int first, int last);

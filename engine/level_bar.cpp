@@ -38,19 +38,19 @@ void Level::HOME_CLICK_FUN() {
   main_.playSound("Button");
   cancelDrag();
   main_.HOME_PRESSED = true;
-  setVisible(rootChild("HomeMc"), true);
+  showPopup("HomeMc", true);
 }
 
 void Level::HOME_NO_FUN() {
   main_.playSound("Button");
   main_.HOME_PRESSED = false;
-  setVisible(rootChild("HomeMc"), false);
+  showPopup("HomeMc", false);
 }
 
 void Level::HOME_YES_FUN() {
   main_.playSound("Button");
   SAVE_FUN();
-  setVisible(rootChild("HomeMc"), false);
+  showPopup("HomeMc", false);
   LevelHost& main = main_;
   main.dropLevel(data_.levelNumber);
   // Dropped: from here on only the main object acts.
@@ -62,19 +62,19 @@ void Level::HOME_YES_FUN() {
 void Level::HINT_CLICK_FUN() {
   main_.playSound("Button");
   main_.HINT_PRESSED = true;
-  setVisible(rootChild("watch_vid"), true);
+  showPopup("watch_vid", true);
 }
 
 void Level::HINT_NO_FUN() {
   main_.playSound("Button");
   main_.HINT_PRESSED = false;
-  setVisible(rootChild("watch_vid"), false);
+  showPopup("watch_vid", false);
 }
 
 void Level::HINT_YES_FUN() {
   main_.playSound("Button");
   main_.HINT_CHECK_FUN();
-  setVisible(rootChild("watch_vid"), false);
+  showPopup("watch_vid", false);
 }
 
 void Level::INTERNETCHECKFUN() {

@@ -3,6 +3,7 @@
 // A door found already open goes straight to the final page.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "platform/display/motion.h"
 #include "seam/level_host.h"
 
 namespace vantor {
@@ -54,7 +55,7 @@ void Level::door_FUN_4() {
   GameComplete = true;
   EnabledFunc();
   REMOVE_LIST();
-  GAME_LEVEL->gotoAndStop("FinalPage");
+  showLevelScreen("FinalPage");
 }
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
 #include "platform/core/log.h"
+#include "platform/display/motion.h"
 #include "seam/level_host.h"
 
 namespace vantor {
@@ -91,7 +92,7 @@ void Level::Play_level_Fun() {
   if (GAME_SO) GAME_SO->clear();
   GAME_RESET_FUN();
   main_.LevelCompletbg = false;
-  GAME_LEVEL->gotoAndStop("a1");
+  showLevelScreen("a1");
   INIT_FUN();
   OBJECT_PROC_FUN();
 }
@@ -99,6 +100,7 @@ void Level::Play_level_Fun() {
 void Level::LOADBTN_Fun() {
   main_.playSound("Button");
   if (ClipPtr load = rootChild("LOADBTN")) offTap(*load, owner_, "LOADBTN_Fun");
+  motion().crossFade();
   GAME_LEVEL->gotoAndStop(GME_FRAME);
   INIT_FUN();
   OBJ_ARRANGE_FUN();
@@ -181,7 +183,7 @@ void Level::AGAINBTN_FUN() {
   if (GAME_SO) GAME_SO->clear();
   if (gid) scheduler().cancel(*gid);
   services().sound.stopAll();
-  GAME_LEVEL->gotoAndStop("PLAYPAGE");
+  showLevelScreen("PLAYPAGE");
 }
 
 void Level::DisabledFunc() {

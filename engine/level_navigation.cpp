@@ -2,6 +2,7 @@
 // the flags, and the down arrow that steps back out of a sub-view or closes the zoom view.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "platform/display/motion.h"
 
 namespace vantor {
 
@@ -19,7 +20,7 @@ void Level::BTN_PROC_ARR(int arrow) {
   if (arrow == RightArrow || arrow == LeftArrow) {
     GME_TOPCOUNT = 0;
     const std::string destination = GME_LBLARR.get(GME_FRAME, arrow);
-    if (!destination.empty()) GAME_LEVEL->gotoAndStop(destination);
+    if (!destination.empty()) walkTo(destination, arrow);
   } else if (arrow == DownArrow) {
     DOWN_SET_FUN();
   }
@@ -125,8 +126,10 @@ void Level::DOWN_SET_FUN() {
   // A close with nothing open (a late auto-close, a stray tap) does nothing.
   if (!GME_CLIP) return;
   ClipPtr hotspot = GME_CLIP;
+  motion().captureOutgoing(*hotspot);
   if (Clip* room = hotspot->parent()) room->setChildIndex(*hotspot, GME_ID);
   hotspot->gotoAndStop(1);
+  motion().easeOut(hotspot->parent());  // under the level bar and the panel, as it stood
   GME_TOPCOUNT = 0;
   GME_ID = 0;
   GME_CLIP = nullptr;

@@ -2,6 +2,7 @@
 // finished hotspot, and opening (or, on continuing, restoring) a hotspot's close-up.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "platform/display/motion.h"
 
 namespace vantor {
 
@@ -37,6 +38,7 @@ void Level::ZOOM_PRESS_FUN(const ClipPtr& hotspotClip) {
   GME_CLIP = hotspotClip;
   offTap(*hotspotClip, owner_, "ZOOM_PRESS_FUN");
   hotspotClip->gotoAndStop(2);
+  motion().easeIn(*hotspotClip);
   GME_TOPCOUNT = hotspotClip->num;
   GME_ID = hotspotClip->ind;
   if (Clip* room = hotspotClip->parent())

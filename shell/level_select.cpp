@@ -3,6 +3,7 @@
 
 #include "platform/display/pointer_handlers.h"
 #include "shell/main_class.h"
+#include "shell/screen_fade.h"
 
 namespace vantor {
 namespace {
@@ -44,11 +45,15 @@ void MainClass::SELECT_LEVEL_FUN(Clip& button) {
   // The level buttons are the only shell buttons without the click sound.
   SELECT_CLIP = button.shared_from_this();
   LEVEL_NUM = button.num;
-  gotoAndStop("a5");
+  fadeToScreen(*this, "a5");
+}
+
+void MainClass::showLevelSelectPage() {
+  fadeToScreen(*this, "a4");
 }
 
 void MainClass::Level_next() {
-  gotoAndStop("a4");
+  fadeToScreen(*this, "a4");
   LEVEL_NUM = (SELECT_CLIP ? SELECT_CLIP->num : LEVEL_NUM) + 1;
   // After the last level there is no button to go on to, and a level this build cannot play is
   // not started: the player stays on level select.
@@ -56,7 +61,7 @@ void MainClass::Level_next() {
   if (!next || !levelPlayable(LEVEL_NUM)) return;
   SELECT_CLIP = next;
   next->num = LEVEL_NUM;
-  gotoAndStop("a5");
+  fadeToScreen(*this, "a5");
 }
 
 }  // namespace vantor

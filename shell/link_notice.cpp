@@ -1,6 +1,7 @@
 #include "shell/link_notice.h"
 
 #include "platform/core/log.h"
+#include "platform/display/motion.h"
 #include "platform/display/pointer_handlers.h"
 
 namespace vantor {
@@ -30,6 +31,7 @@ void LinkNotice::show(const std::string& url) {
     }
     clip_ = Clip::create(library, kSymbol, kName);
     services_.stage().root().addChild(clip_);
+    services_.stage().motion().easeIn(*clip_);
     if (const ClipPtr ok = clip_->child(kOkButton)) {
       onTap(*ok, owner_, "close", [this](Clip&, Point) {
         services_.sound.play("Button");
@@ -42,7 +44,9 @@ void LinkNotice::show(const std::string& url) {
 
 void LinkNotice::close() {
   if (!clip_) return;
+  if (clip_->onStage()) services_.stage().motion().captureOutgoing(*clip_);
   if (Clip* parent = clip_->parent()) parent->removeChild(*clip_);
+  services_.stage().motion().easeOut();
   clip_.reset();
 }
 

@@ -2,6 +2,7 @@
 // interstitial on the way, and hands over to the play page.
 #include "platform/display/label_scripts.h"
 #include "shell/main_class.h"
+#include "shell/screen_fade.h"
 
 namespace vantor {
 
@@ -38,7 +39,7 @@ void MainClass::loader_FUN5() {
   Main_EnabledFunc();
   disposeInterstitial();
   if (auto loader = child("mainloadmc")) loader->stop();
-  gotoAndStop("a2");
+  fadeToScreen(*this, "a2");
   adverts_.InterstitialAdFun();
 }
 

@@ -116,7 +116,7 @@ class MainClass : public Clip, public LevelHost, public AdvertHost {
 
   // ---- the rest of LevelHost and AdvertHost
   Clip& mainTimeline() override { return *this; }
-  void showLevelSelectPage() override { gotoAndStop("a4"); }
+  void showLevelSelectPage() override;
 
  protected:
   MainClass(Services& services, LevelList levels);

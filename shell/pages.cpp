@@ -1,6 +1,7 @@
 // The play page and the instructions page. Each wires its buttons every time it shows.
 #include "platform/display/pointer_handlers.h"
 #include "shell/main_class.h"
+#include "shell/screen_fade.h"
 
 namespace vantor {
 
@@ -17,7 +18,7 @@ void MainClass::PLAY_PAGE_FUN() {
 void MainClass::PLAY_FUN() {
   playSound("Button");
   if (auto play = child("play_btn")) play->removeListener(MouseEventType::Tap, owner_, "PLAY_FUN");
-  gotoAndStop("a3");
+  fadeToScreen(*this, "a3");
 }
 
 void MainClass::rateBtnFun() {
@@ -43,7 +44,7 @@ void MainClass::PrivacyBtnFun() {
 void MainClass::nextBtnFun() {
   playSound("Button");
   if (auto next = child("next_btns")) offTap(*next, owner_, "nextBtnFun");
-  gotoAndStop("a4");
+  fadeToScreen(*this, "a4");
 }
 
 }  // namespace vantor

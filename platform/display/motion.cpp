@@ -121,11 +121,13 @@ void Motion::slideIn(const Clip& incoming, Side from, double ms) {
   start({Kind::Slide, incoming.shared_from_this(), std::move(picture), from, 0, ticksFor(ms)});
 }
 
-void Motion::easeOut(double ms) {
+void Motion::easeOut(const Clip* above, double ms) {
   std::vector<DrawItem> picture = std::move(outgoing_);
   outgoing_.clear();
   if (reduced_ || picture.empty()) return;
-  start({Kind::EaseOut, {}, std::move(picture), Side::Left, 0, ticksFor(ms)});
+  std::weak_ptr<const Clip> anchor;
+  if (above) anchor = above->shared_from_this();
+  start({Kind::EaseOut, anchor, std::move(picture), Side::Left, 0, ticksFor(ms)});
 }
 
 void Motion::easeIn(const Clip& clip, double ms) {
@@ -208,7 +210,12 @@ void Motion::apply(DisplayList& list) {
         const double gone = smooth(p);
         const double scale = e.kind == Kind::EaseOut ? 1 - kEaseGrowth * gone : 1;
         for (DrawItem& item : out) ease(item, centre, scale, 1 - gone);
-        items.insert(items.end(), out.begin(), out.end());
+        std::size_t at = items.size();
+        if (const auto anchor = e.clip.lock()) {
+          const auto run = runOf(items, anchor.get());
+          if (run.first < items.size()) at = run.second;
+        }
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), out.begin(), out.end());
         break;
       }
     }

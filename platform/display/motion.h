@@ -45,8 +45,10 @@ class Motion {
   void captureOutgoing(const Clip& clip);
   // The captured picture slides out to the other side while `incoming` slides in from `from`.
   void slideIn(const Clip& incoming, Side from, double ms = kSlideMs);
-  // The captured picture fades and shrinks a little over what now stands there.
-  void easeOut(double ms = kEaseMs);
+  // The captured picture fades and shrinks a little over what now stands there: drawn just
+  // above the pictures of `above` (a close-up above its room, under the level bar), or above
+  // everything when that is null.
+  void easeOut(const Clip* above = nullptr, double ms = kEaseMs);
   // The clip's picture fades in, growing a little to its place.
   void easeIn(const Clip& clip, double ms = kEaseMs);
   // The whole stage as it is now fades into whatever it shows next. Call it before the change.
@@ -61,7 +63,8 @@ class Motion {
   enum class Kind : std::uint8_t { Shake, Slide, EaseIn, EaseOut, CrossFade };
   struct Effect {
     Kind kind;
-    std::weak_ptr<const Clip> clip;  // the clip moved (shake, slide, ease in)
+    std::weak_ptr<const Clip> clip;  // the clip moved (shake, slide, ease in), or the one an
+                                     // eased-out picture is drawn above
     std::vector<DrawItem> picture;   // the outgoing picture (slide, ease out, cross-fade)
     Side side = Side::Left;
     std::uint64_t startTick = 0;
