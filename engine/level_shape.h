@@ -11,11 +11,16 @@
 
 namespace vantor::shape {
 
+// A hotspot whose room view the level scripts itself: its "a1" script, given the pattern's
+// (to wrap or to stand in for).
+using RoomState = Script (*)(Level& level, const ClipPtr& hotspotClip, Script patternRoomState);
+
 template <typename Form>
 struct HotspotRow {
   int number = 0;
   patterns::RoomView room;
   Form inner;
+  RoomState roomState = nullptr;  // the level's own room state, instead of the pattern's
 };
 
 template <typename Form>

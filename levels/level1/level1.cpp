@@ -44,36 +44,12 @@ patterns::Inner contentOf(Level& level, int window, const ContentForm& form) {
 
 }  // namespace
 
-namespace level1 {
-struct WindowContent {
-  patterns::Inner content;
-};
-}  // namespace level1
-
 Level1::Level1(const LevelPlace& place, ClipPtr root, LevelHost& main)
-    : Level(level1::level1Data(), place, std::move(root), main) {
+    : PatternLevel(level1::level1Data(), place, std::move(root), main) {
   for (const level1::HotspotRow& row : level1::hotspotRows())
-    hotspots_.push_back({row.number, row.room, innerOf(*this, row.number, row.inner)});
+    addHotspot(row.number, row.room, innerOf(*this, row.number, row.inner), row.roomState);
   for (const level1::WindowRow& row : level1::windowRows())
-    windows_.push_back({contentOf(*this, row.number, row.content)});
-}
-
-Level1::~Level1() = default;
-
-void Level1::setUpHotspot(int n, const ClipPtr& clip) {
-  if (n < 1 || n > static_cast<int>(hotspots_.size())) return;
-  const patterns::Hotspot& hotspot = hotspots_[static_cast<std::size_t>(n - 1)];
-  if (n == 2) {
-    patterns::setUpHotspot(*this, clip, hotspot, {{"a1", level1::darkPictureScript(*this, clip)}});
-    return;
-  }
-  patterns::setUpHotspot(*this, clip, hotspot);
-}
-
-void Level1::setUpWindow(int w, const ClipPtr& content) {
-  if (w < 1 || w > static_cast<int>(windows_.size())) return;
-  patterns::setUpWindowContent(*this, w, content,
-                               windows_[static_cast<std::size_t>(w - 1)].content);
+    addWindow(contentOf(*this, row.number, row.content));
 }
 
 std::unique_ptr<LevelObject> makeLevel1(const LevelPlace& place, ClipPtr root, LevelHost& main) {

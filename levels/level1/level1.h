@@ -4,31 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/level.h"
+#include "engine/pattern_level.h"
 #include "platform/art/requirements.h"
 
 namespace vantor {
 
-namespace patterns {
-struct Hotspot;
-}
-namespace level1 {
-struct WindowContent;
-}
-
-class Level1 final : public Level {
+// Its hotspots and windows are all set up from its rows (level1_tables.h).
+class Level1 final : public PatternLevel {
  public:
   Level1(const LevelPlace& place, ClipPtr root, LevelHost& main);
-  ~Level1() override;
-
- protected:
-  void setUpHotspot(int hotspot, const ClipPtr& clip) override;
-  void setUpWindow(int window, const ClipPtr& content) override;
-
- private:
-  // The hotspots as the engine's patterns run them, built once from the level's rows.
-  std::vector<patterns::Hotspot> hotspots_;
-  std::vector<level1::WindowContent> windows_;
 };
 
 // The level factory's entry for level 1: the level object over its root clip, on its play page.

@@ -98,7 +98,9 @@ const std::vector<HotspotRow>& hotspotRows() {
       {1, room({{"a3", flag(1)}}),
        OwnScripts{
            {"a1", "a2", "a3", "a4"}, lightSwitchScripts, {{"clickmc", "a1"}, {"clickmc1", "a3"}}}},
-      {2, onlyFirst(), seen(2)},  // its DarkMc follows flag 4 (level1_own_scripts.cpp)
+      // Its DarkMc follows flag 4: the room state is the level's own (level1_own_scripts.cpp).
+      {2, onlyFirst(), seen(2),
+       [](Level& level, const ClipPtr& clip, Script) { return darkPictureScript(level, clip); }},
       {3, room({{"a3", flag(6)}}, {1, 41}), puzzle(&Z_3_CLIP_DIALS)},
       {4, room({{"a3", flag(7)}, {"a4", flag(13)}}, {2}), thenItem(&Z_4_CLIP_TILES, 7, {2})},
       {5, room({{"a3", taken(3)}}), holding(3)},

@@ -6,31 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/level.h"
+#include "engine/pattern_level.h"
 #include "platform/art/requirements.h"
 
 namespace vantor {
 
-namespace patterns {
-struct Hotspot;
-}
-
-class Level2 final : public Level {
+// Its hotspots and windows are set up from its rows (level2_tables.h); the in-room clip m26 has
+// scripts of its own.
+class Level2 final : public PatternLevel {
  public:
   Level2(const LevelPlace& place, ClipPtr root, LevelHost& main);
-  ~Level2() override;
 
  protected:
-  void setUpHotspot(int hotspot, const ClipPtr& clip) override;
   void setUpInRoomClip(const std::string& name, const ClipPtr& clip) override;
-  void setUpWindow(int window, const ClipPtr& content) override;
-
- private:
-  // The hotspots and window contents as the engine's patterns run them, built once from the
-  // level's rows.
-  std::vector<patterns::Hotspot> hotspots_;
-  struct WindowContent;
-  std::vector<WindowContent> windows_;
 };
 
 // The level factory's entry for level 2: the level object over its root clip, on its play page.

@@ -41,42 +41,15 @@ struct InnerOf : shape::PatternForms {
   }
 };
 
-// The pattern's room-state script "a1" of a hotspot, to be wrapped by the level's own.
-Script patternRoomState(Level& level, const ClipPtr& clip, const patterns::Hotspot& hotspot) {
-  for (auto& [label, script] : patterns::roomViewScripts(level, hotspot.number, clip, hotspot.room))
-    if (label == "a1") return script;
-  return {};
-}
-
 }  // namespace
 
 Level3::Level3(const LevelPlace& place, ClipPtr root, LevelHost& main)
-    : Level(level3::level3Data(), place, std::move(root), main) {
+    : PatternLevel(level3::level3Data(), place, std::move(root), main) {
   for (const level3::HotspotRow& row : level3::hotspotRows())
-    hotspots_.push_back(
-        {row.number, row.room,
-         std::visit(InnerOf{{*this, row.number, shape::hotspotTapHandler(row.number)}},
-                    row.inner)});
-}
-
-Level3::~Level3() = default;
-
-void Level3::setUpHotspot(int n, const ClipPtr& clip) {
-  if (n < 1 || n > static_cast<int>(hotspots_.size()) || !clip) return;
-  const patterns::Hotspot& hotspot = hotspots_[static_cast<std::size_t>(n - 1)];
-  if (n == 14) {  // Z_14_CLIP_FUN_1 opens hotspot 15
-    patterns::setUpHotspot(
-        *this, clip, hotspot,
-        {{"a1", level3::hotspot14RoomScript(*this, patternRoomState(*this, clip, hotspot))}});
-    return;
-  }
-  if (n == 19) {  // Z_19_CLIP_FUN_1 shows the slots or the door
-    patterns::setUpHotspot(
-        *this, clip, hotspot,
-        {{"a1", level3::hotspot19RoomScript(*this, clip, patternRoomState(*this, clip, hotspot))}});
-    return;
-  }
-  patterns::setUpHotspot(*this, clip, hotspot);
+    addHotspot(
+        row.number, row.room,
+        std::visit(InnerOf{{*this, row.number, shape::hotspotTapHandler(row.number)}}, row.inner),
+        row.roomState);
 }
 
 void Level3::setUpInRoomClip(const std::string& name, const ClipPtr& clip) {

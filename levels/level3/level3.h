@@ -6,29 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "engine/level.h"
+#include "engine/pattern_level.h"
 #include "platform/art/requirements.h"
 
 namespace vantor {
 
-namespace patterns {
-struct Hotspot;
-}
-
-class Level3 final : public Level {
+// Its hotspots are set up from its rows (level3_tables.h); its windows, board and way out are
+// its own.
+class Level3 final : public PatternLevel {
  public:
   Level3(const LevelPlace& place, ClipPtr root, LevelHost& main);
-  ~Level3() override;
 
  protected:
-  void setUpHotspot(int hotspot, const ClipPtr& clip) override;
   void setUpInRoomClip(const std::string& name, const ClipPtr& clip) override;  // Board_FUN
   void setUpWindow(int window, const ClipPtr& content) override;
   void onRoomEntry(int room) override;
-
- private:
-  // The hotspots as the engine's patterns run them, built once from the level's rows.
-  std::vector<patterns::Hotspot> hotspots_;
 };
 
 // The level factory's entry for level 3: the level object over its root clip, on its play page.

@@ -1,6 +1,7 @@
 #include "levels/level3/level3_tables.h"
 
 #include "engine/pattern_art_requirements.h"
+#include "levels/level3/level3_own_scripts.h"
 #include "levels/level3/level3_puzzle_instances.h"
 
 namespace vantor::level3 {
@@ -88,7 +89,11 @@ const std::vector<HotspotRow>& hotspotRows() {
       {12, child({{"a2", flag(19)}}), drop(19)},
       {13, child({{"a2", flag(20)}}, {9}), puzzle(&Z_13_CLIP_WHEELS)},  // wheels, gated by flag 9
       // Its room state also opens hotspot 15 once the auto-close has run (level3_own_scripts).
-      {14, child({{"a2", flag(21)}}), dropClosing(21, 22)},
+      // Z_14_CLIP_FUN_1 opens hotspot 15 besides the pattern's room state.
+      {14, child({{"a2", flag(21)}}), dropClosing(21, 22),
+       [](Level& level, const ClipPtr&, Script pattern) {
+         return hotspot14RoomScript(level, std::move(pattern));
+       }},
       // Starts closed; item 4 on "a1", then Z_15_CLIP_CLICK on "a3".
       {15, child({{"a3", flag(25)}, {"a2", flag(24)}}, {10}),
        chain({Wait::item(24), Wait::tap(25)}, {10})},
@@ -97,7 +102,8 @@ const std::vector<HotspotRow>& hotspotRows() {
       {17, child({{"a3", flag(28)}, {"a2", flag(27)}}, {12}), twoDrops(27, 28, {12})},
       {18, child({{"a2", flag(29)}}, {13, 14}), drop(29, {13, 14})},
       // Items 13 and 14 into their slots, then the exit door (level3_exit.cpp).
-      {19, exitDoor(), OwnScripts{{"a1", "a2", "a3"}}},
+      // Z_19_CLIP_FUN_1 shows the slots or the door.
+      {19, exitDoor(), OwnScripts{{"a1", "a2", "a3"}}, hotspot19RoomScript},
   };
   return rows;
 }
