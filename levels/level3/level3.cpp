@@ -14,30 +14,26 @@ struct InnerOf : shape::PatternForms {
   using PatternForms::operator();
 
   patterns::Inner operator()(const level3::Puzzle& puzzle) const {
-    return patterns::CustomScripts(
-        [&level = level, hotspot = hotspot, instance = puzzle.instance](const ClipPtr& inner) {
-          // The mechanic attaches the whole clip itself, the level's labels after it included.
-          LabelScripts after;
-          if (hotspot == 9) {
-            Clip* hotspotClip = inner->parent();
-            after.emplace_back(
-                "a4", level3::hotspot9OpenScript(
-                          level, hotspotClip ? hotspotClip->shared_from_this() : nullptr, inner));
-          }
-          attachPuzzle(level, inner, instance, byLabel(std::move(after)));
-          return LabelScripts{};
-        });
-  }
-
-  patterns::Inner operator()(const level3::OwnScripts&) const {
-    return patterns::CustomScripts([&level = level, hotspot = hotspot](const ClipPtr& inner) {
-      if (hotspot == 19) {
-        Clip* hotspotClip = inner->parent();
-        return level3::hotspot19Scripts(
-            level, hotspotClip ? hotspotClip->shared_from_this() : nullptr, inner);
-      }
+    return patterns::CustomScripts([&level = level, puzzle](const ClipPtr& inner) {
+      // The mechanic attaches the whole clip itself, the level's labels after it included.
+      LabelScripts after;
+      if (puzzle.openScript)
+        after.emplace_back("a4", puzzle.openScript(level, hotspotOf(inner), inner));
+      attachPuzzle(level, inner, puzzle.instance, byLabel(std::move(after)));
       return LabelScripts{};
     });
+  }
+
+  patterns::Inner operator()(const level3::OwnScripts& own) const {
+    return patterns::CustomScripts([&level = level, scripts = own.scripts](const ClipPtr& inner) {
+      return scripts ? scripts(level, hotspotOf(inner), inner) : LabelScripts{};
+    });
+  }
+
+  // The hotspot clip an inner clip stands in.
+  static ClipPtr hotspotOf(const ClipPtr& inner) {
+    Clip* hotspotClip = inner->parent();
+    return hotspotClip ? hotspotClip->shared_from_this() : nullptr;
   }
 };
 

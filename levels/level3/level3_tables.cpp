@@ -48,7 +48,7 @@ StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
   return {1, std::move(waits), false, std::move(reveal), {}};
 }
 Puzzle puzzle(PuzzleInstance instance) {
-  return {instance};
+  return {instance, nullptr};
 }
 
 // The labels of a content clip by the form it follows.
@@ -82,8 +82,9 @@ const std::vector<HotspotRow>& hotspotRows() {
       {7, child({{"a2", flag(10)}}, {5, 17}), tap(10, {5, 17})},
       {8, child({{"a2", flag(11)}}, {6}), puzzle(&Z_8_CLIP_WHEELS)},  // wheels, gated by flag 19
       // ---- room "a2", Clip2 (and the board)
-      {9, bare(), puzzle(&Z9_ORDER)},  // keys, gated by flag 36; closes itself (flag 14)
-      {10, bare(), seen(17)},          // starts closed; the board opens it
+      // keys, gated by flag 36; closes itself once open (flag 14)
+      {9, bare(), Puzzle{&Z9_ORDER, hotspot9OpenScript}},
+      {10, bare(), seen(17)},  // starts closed; the board opens it
       {11, child({{"a2", flag(18)}}), drop(18)},
       // ---- room "a3", Clip3
       {12, child({{"a2", flag(19)}}), drop(19)},
@@ -103,7 +104,7 @@ const std::vector<HotspotRow>& hotspotRows() {
       {18, child({{"a2", flag(29)}}, {13, 14}), drop(29, {13, 14})},
       // Items 13 and 14 into their slots, then the exit door (level3_exit.cpp).
       // Z_19_CLIP_FUN_1 shows the slots or the door.
-      {19, exitDoor(), OwnScripts{{"a1", "a2", "a3"}}, hotspot19RoomScript},
+      {19, exitDoor(), OwnScripts{{"a1", "a2", "a3"}, hotspot19Scripts}, hotspot19RoomScript},
   };
   return rows;
 }

@@ -20,11 +20,14 @@ namespace vantor::level3 {
 // level's own (its auto-close); the others' open states are the mechanics'.
 struct Puzzle {
   PuzzleInstance instance;
+  // The level's own script of the open state "a4" (hotspot 9's auto-close), if any.
+  Script (*openScript)(Level& level, const ClipPtr& hotspotClip, const ClipPtr& inner) = nullptr;
 };
 
 // A close-up whose scripts the level writes out by hand, with its labels in order.
 struct OwnScripts {
   std::vector<std::string> labels;
+  LabelScripts (*scripts)(Level& level, const ClipPtr& hotspotClip, const ClipPtr& inner) = nullptr;
 };
 
 using ContentForm =
