@@ -24,6 +24,7 @@
 #include "platform/backends/sdl/services/pref_path.h"
 #include "platform/backends/sdl/services/sdl_browser.h"
 #include "platform/backends/sdl/window/window_loop.h"
+#include "platform/display/motion.h"
 #include "platform/services/clock_tweens.h"
 #include "platform/services/file_store.h"
 #include "platform/services/memory_store.h"
@@ -212,6 +213,13 @@ void startupFailed(const std::string& why) {
 
 }  // namespace
 
+// The page's reduced-motion setting: 1 turns the slides and fades off, 0 on again. The game
+// reads the browser's prefers-reduced-motion once at start; a page that follows later changes
+// of the preference calls this (Module._vantor_web_set_reduced_motion(1)).
+extern "C" EMSCRIPTEN_KEEPALIVE void vantor_web_set_reduced_motion(int reduced) {
+  if (web && web->player) web->player->stage().motion().setReduced(reduced != 0);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE char* vantor_web_locate_query() {
   return locateQuery;
 }
@@ -249,6 +257,11 @@ int main(int argc, char** argv) {
   web->settings = vantor::buildSettings();
   const vantor::BuildSettings& settings = web->settings;
   web->player = std::make_unique<vantor::Player>(library);
+  const int prefersReducedMotion = EM_ASM_INT({
+    return typeof matchMedia == 'function' &&
+           matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  });
+  web->player->stage().motion().setReduced(prefersReducedMotion != 0);
   std::unique_ptr<vantor::StoreProvider> files;
   if (auto folder = vantor::prefPath()) {
     files = std::make_unique<vantor::FileStoreProvider>(*folder);

@@ -32,7 +32,9 @@ class QuietStderr {
  private:
   int saved_ = -1;
 #else
-  QuietStderr() = default;
+  // Nothing to silence here; user-provided, so that a guard is no "unused variable".
+  QuietStderr() {}
+  ~QuietStderr() {}
 #endif
 
  public:
