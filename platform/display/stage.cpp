@@ -46,6 +46,13 @@ Hit hitTest(Clip& c, Point parentPoint) {
   return {};
 }
 
+// The clip that answers a tap on `c`: itself or its nearest ancestor with a tap handler.
+Clip* tapOwner(Clip* c) {
+  for (; c; c = c->parent())
+    if (c->hasAnyListener(MouseEventType::Tap)) return c;
+  return nullptr;
+}
+
 }  // namespace
 
 Stage::Stage(const SymbolLibrary& library)
@@ -88,6 +95,8 @@ void Stage::pointerDown(Point p) {
   pointerDown_ = true;
   Clip* target = inputTarget(p);
   pressTarget_ = target->shared_from_this();
+  Clip* owner = tapOwner(target);
+  pressTapOwner_ = owner ? owner->shared_from_this() : nullptr;
   bubble(MouseEventType::Press, target, p);
 }
 
@@ -102,11 +111,17 @@ void Stage::pointerUp(Point p) {
   auto keep = target->shared_from_this();
   bubble(MouseEventType::Release, target, p);
   auto pressed = pressTarget_.lock();
+  auto owner = pressTapOwner_.lock();
   pressTarget_.reset();
+  pressTapOwner_.reset();
   // A tap needs press and release on the same object, still under the pointer and still
-  // taking input after the release handlers ran.
-  if (pressed && pressed.get() == target && pressed->onStage() && inputTarget(p) == target)
-    bubble(MouseEventType::Tap, target, p);
+  // taking input after the release handlers ran. A key or dial that turns while it is pressed
+  // shows new parts under the finger: press and release on parts of the same tapped clip are
+  // one tap, so the key's own animation never loses it.
+  if (inputTarget(p) != target) return;
+  const bool sameObject = pressed && pressed.get() == target && pressed->onStage();
+  const bool sameTapOwner = owner && owner->onStage() && tapOwner(target) == owner.get();
+  if (sameObject || sameTapOwner) bubble(MouseEventType::Tap, target, p);
 }
 
 void Stage::tick() {

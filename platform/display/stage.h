@@ -60,6 +60,7 @@ class Stage {
   Point pointer_;
   bool pointerDown_ = false;
   std::weak_ptr<Clip> pressTarget_;
+  std::weak_ptr<Clip> pressTapOwner_;  // the clip whose tap handler the press was under
   std::uint64_t ticks_ = 0;
   std::unique_ptr<Motion> motion_;
 };

@@ -214,7 +214,7 @@ TEST(OrderedPressRules, Level1Hotspot6PressOnAKeyStillShowingItsPressedFrameIsIg
   EXPECT_EQ(scene->innerLabel(), "a4");
 }
 
-TEST(OrderedPressRules, Level1Hotspot6KeyShowsItsPressedFrameFor300msUnderTheLock) {
+TEST(OrderedPressRules, Level1Hotspot6KeyShowsItsPressedFrameFor200msUnderTheLock) {
   const OrderedPressInstance& data = level1::Z6_ORDER;
   auto scene = sceneFor(6, data);
   showKeys(*scene, data);
@@ -223,7 +223,9 @@ TEST(OrderedPressRules, Level1Hotspot6KeyShowsItsPressedFrameFor300msUnderTheLoc
   EXPECT_TRUE(scene->host.locked());
   scene->tapPiece(4);  // locked out
   EXPECT_EQ(scene->piece(4)->currentFrame(), 1);
-  scene->advance(300);
+  scene->advance(199);
+  EXPECT_TRUE(scene->host.locked());
+  scene->advance(1);
   EXPECT_EQ(scene->piece(3)->currentFrame(), 1);
   EXPECT_FALSE(scene->host.locked());
 }

@@ -76,6 +76,39 @@ TEST_F(InputTest, ATapNeedsPressAndReleaseOnTheSameObject) {
   EXPECT_TRUE(hits.empty());
 }
 
+// A dial whose named part is made afresh on each of its frames: it turns (plays) while the
+// finger is down, and the release lands on the new part.
+TEST(DialInputTest, ATapIsNotLostWhenTheTappedClipTurnsUnderTheFinger) {
+  SymbolLibrary lib;
+  addBox(lib, "Part", 100, 100);
+  ClipSymbol dial = timeline("Dial", 2, {});
+  dial.children.push_back(place("part", "Part", 1, 1));
+  dial.children.push_back(place("part", "Part", 2, 2));
+  lib.symbols["Dial"] = dial;
+  ClipSymbol main = timeline("Main", 1, {});
+  main.children.push_back(place("dial", "Dial", 1, 1));
+  main.children.push_back(place("other", "Dial", 1, 1, 300, 0));
+  lib.symbols["Main"] = main;
+  Stage stage(lib);
+  ClipPtr m = Clip::create(lib, "Main", "main");
+  stage.root().addChild(m);
+  Owner owner;
+  int taps = 0, otherTaps = 0;
+  m->child("dial")->addListener(MouseEventType::Tap, owner, "turn",
+                                [&](const MouseEvent&) { ++taps; });
+  m->child("other")->addListener(MouseEventType::Tap, owner, "turn",
+                                 [&](const MouseEvent&) { ++otherTaps; });
+  stage.pointerDown({50, 50});
+  m->child("dial")->gotoAndStop(2);  // its animation moves on: a new part under the finger
+  stage.pointerUp({50, 50});
+  EXPECT_EQ(taps, 1);
+  // Press and release on two different tapped clips are still no tap.
+  stage.pointerDown({50, 50});
+  stage.pointerUp({350, 50});
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(otherTaps, 0);
+}
+
 TEST_F(InputTest, TheLockHidesEverythingAndOneReleaseEndsAnyNumberOfLocks) {
   record("under");
   lock(true);
