@@ -15,7 +15,7 @@ Script patternRoomState(Level& level, const ClipPtr& clip, const patterns::Hotsp
 }  // namespace
 
 void PatternLevel::addHotspot(int number, patterns::RoomView room, patterns::Inner inner,
-                              shape::RoomState roomState) {
+                              shape::OwnRoomState roomState) {
   hotspots_.push_back({{number, std::move(room), std::move(inner)}, roomState});
 }
 

@@ -16,7 +16,7 @@ class PatternLevel : public Level {
 
   // Hotspot n's pattern; rows come in number order, from 1.
   void addHotspot(int number, patterns::RoomView room, patterns::Inner inner,
-                  shape::RoomState roomState = nullptr);
+                  shape::OwnRoomState roomState = nullptr);
   // Window w's content; windows come in number order, from 1.
   void addWindow(patterns::Inner content);
 
@@ -26,7 +26,7 @@ class PatternLevel : public Level {
  private:
   struct HotspotPattern {
     patterns::Hotspot hotspot;
-    shape::RoomState roomState = nullptr;
+    shape::OwnRoomState roomState = nullptr;
   };
   std::vector<HotspotPattern> hotspots_;
   std::vector<patterns::Inner> windows_;

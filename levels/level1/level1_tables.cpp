@@ -10,13 +10,7 @@ namespace vantor::level1 {
 namespace {
 
 using namespace patterns;
-
-Condition flag(int k) {
-  return Condition::flag(k);
-}
-Condition taken(int k) {
-  return Condition::itemTaken(k);
-}
+using namespace shape;
 
 // ---- room views
 // The spot as it stands in the room: the first done label whose condition holds; `pictures`
@@ -34,26 +28,8 @@ RoomState onlyFirst(std::vector<int> pictures = {}) {
 }
 
 // ---- close-ups and window contents
-Drop drop(int flag, std::vector<int> reveal = {}) {
-  return {flag, std::move(reveal)};
-}
-DropAutoClose dropClosing(int flag, int closeFlag, int arrow = 0, int roomFrame = 0) {
-  return {flag, {closeFlag, arrow, roomFrame}};
-}
-TwoDrops twoDrops(int first, int second, std::vector<int> reveal) {
-  return {first, second, std::move(reveal)};
-}
-Tap tap(int flag, std::vector<int> reveal = {}, std::optional<Condition> onlyIf = {}) {
-  return {flag, std::move(reveal), onlyIf};
-}
-View seen(int flag) {
-  return {flag, {}};
-}
 View holding(int item) {
   return {0, {item}};
-}
-StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
-  return {1, std::move(waits), false, std::move(reveal), {}};
 }
 // After a puzzle's opening on "a3": an item to drop on "a4", then the open state "a6".
 Puzzle thenItem(PuzzleInstance instance, int flag, std::vector<int> reveal,

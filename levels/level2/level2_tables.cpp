@@ -8,6 +8,7 @@ namespace vantor::level2 {
 namespace {
 
 using namespace patterns;
+using namespace shape;
 
 // ---- room views
 // Three-label form: the spot shows its done state "a3" once its room flag is set; `pictures`
@@ -26,19 +27,6 @@ RoomChildState withDoor() {
 }
 
 // ---- close-ups and window contents
-Drop drop(int flag, std::vector<int> reveal = {}) {
-  return {flag, std::move(reveal)};
-}
-// A drop whose open state closes the zoom view by itself 120 ms later, setting `closeFlag`.
-DropAutoClose dropClosing(int flag, int closeFlag) {
-  return {flag, AutoClose{closeFlag}};
-}
-Tap tap(int flag, std::vector<int> reveal = {}) {
-  return {flag, std::move(reveal)};
-}
-View seen(int flag) {
-  return {flag, {}};
-}
 
 // The labels of a content clip by the form it follows.
 struct LabelsOf {

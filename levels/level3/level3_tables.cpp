@@ -8,10 +8,7 @@ namespace vantor::level3 {
 namespace {
 
 using namespace patterns;
-
-Condition flag(int k) {
-  return Condition::flag(k);
-}
+using namespace shape;
 
 // ---- room views
 // The room child shows the first label whose flag is set, "a1" otherwise; the pictures of the
@@ -29,24 +26,6 @@ RoomChildState exitDoor() {
 }
 
 // ---- close-ups and window contents
-Drop drop(int flag, std::vector<int> reveal = {}) {
-  return {flag, std::move(reveal)};
-}
-DropAutoClose dropClosing(int flag, int closeFlag) {
-  return {flag, {closeFlag}};
-}
-TwoDrops twoDrops(int first, int second, std::vector<int> reveal = {}) {
-  return {first, second, std::move(reveal)};
-}
-Tap tap(int flag, std::vector<int> reveal = {}) {
-  return {flag, std::move(reveal)};
-}
-View seen(int flag) {
-  return {flag, {}};
-}
-StepChain chain(std::vector<Wait> waits, std::vector<int> reveal = {}) {
-  return {1, std::move(waits), false, std::move(reveal), {}};
-}
 Puzzle puzzle(PuzzleInstance instance) {
   return {instance, nullptr};
 }
