@@ -61,6 +61,38 @@ TEST(SavedGameForm, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(store->size(), savedGameKeys().size());
 }
 
+// The level saves its game state whole, under the seventeen keys every store of the game has
+// always held (stores written before keep loading), and reads it back whole.
+TEST(SavedGameForm, TheLevelSavesItsWholeStateUnderTheKeysStoresHaveAlwaysHeld) {
+  LevelGame g;
+  g.toPlayPage();
+  g.newGame();
+  g.advance(1000);
+  g.level().SAVE_FUN();
+  const std::optional<StoreMap> saved = g.t.stores.saved("Vantor01");
+  ASSERT_TRUE(saved);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : *saved) keys.push_back(key);
+  const std::vector<std::string> always{
+      "COMPLETE_ARR", "GME_ARRAY",        "GME_BTNARR",   "GME_FINKEY", "GME_FRAME",
+      "GME_ID",       "GME_STARTED",      "GME_TOPCOUNT", "GME_TOTAL",  "GameComplete",
+      "HIT_ID_ARR",   "OBJECTTAKE_ARR",   "SAME_HIT_ARR", "SameCount",  "Score",
+      "TIMECNT",      "ZOOM_COMPLETE_ARR"};
+  EXPECT_EQ(keys, always);
+
+  auto store = g.t.stores.open("Vantor01");
+  ReadResult read = readSavedGame(*store, testLevelData());
+  ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << std::get<std::string>(read);
+  const SavedGame& back = std::get<SavedGame>(read);
+  const SavedGame& held = g.level().savedGame();
+  EXPECT_EQ(back.Score, held.Score);
+  EXPECT_EQ(back.TIMECNT, held.TIMECNT);
+  EXPECT_EQ(back.GME_FRAME, held.GME_FRAME);
+  EXPECT_EQ(back.GME_STARTED, held.GME_STARTED);
+  EXPECT_EQ(back.HIT_ID_ARR, held.HIT_ID_ARR);
+  EXPECT_EQ(back.ZOOM_COMPLETE_ARR, held.ZOOM_COMPLETE_ARR);
+}
+
 TEST(SavedGameForm, NumbersFarOutOfRangeAreNamedAsTheyStand) {
   struct Case {
     const char* key;
