@@ -1,4 +1,5 @@
 // The desktop game: the art, the desktop's phone facilities, the main object, and the window.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/backends/sdl/services/mixer_sound.h"
 #include "platform/backends/sdl/services/pref_path.h"
 #include "platform/backends/sdl/services/sdl_browser.h"
+#include "platform/backends/sdl/services/walkthrough_folder.h"
 #include "platform/backends/sdl/window/window_loop.h"
 #include "platform/display/motion.h"
 #include "platform/services/clock_tweens.h"
@@ -19,6 +21,7 @@
 #include "platform/services/mutable_sound.h"
 #include "platform/services/null_ads.h"
 #include "platform/services/simulated_ads.h"
+#include "platform/services/walkthrough_pages.h"
 
 namespace {
 
@@ -77,7 +80,12 @@ int main(int argc, char** argv) {
   }
   const vantor::SymbolLibrary& library = *loaded.library;
 
-  const vantor::BuildSettings settings = vantor::buildSettings();
+  vantor::BuildSettings settings = vantor::buildSettings();
+  // The hint's walkthrough pages: the published ones of the build, else the game's own.
+  const auto& links = settings.walkthroughUrls;
+  if (std::any_of(links.begin() + 1, links.end(), [](const std::string& l) { return l.empty(); }))
+    if (auto pages = vantor::walkthroughFolder(artDir))
+      vantor::useOwnWalkthroughPages(settings, vantor::fileFolderAddress(*pages));
   vantor::Player player(library);
   std::unique_ptr<vantor::StoreProvider> stores;
   if (auto folder = vantor::prefPath()) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -21,9 +23,23 @@ StoreList numberedList(const std::vector<int>& values) {
 // beyond: a stored value may be far outside what an integer type holds.
 std::string wholeNumberText(double d) {
   char text[32];
+#if defined(__cpp_lib_to_chars)
   const auto format = std::fabs(d) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
   const auto end = std::to_chars(text, text + sizeof text, d, format).ptr;
   return std::string(text, end);
+#else
+  // A C++ library without to_chars for floating point (the web build's): the same text, the
+  // shortest that reads back as the same number.
+  if (std::fabs(d) < 1e15) {
+    std::snprintf(text, sizeof text, "%.0f", d);
+    return text;
+  }
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(text, sizeof text, "%.*g", precision, d);
+    if (std::strtod(text, nullptr) == d) break;
+  }
+  return text;
+#endif
 }
 
 // Reads typed values out of stored ones, keeping the first fault with where it was found.

@@ -30,6 +30,7 @@
 #include "platform/services/memory_store.h"
 #include "platform/services/null_ads.h"
 #include "platform/services/polling_network.h"
+#include "platform/services/walkthrough_pages.h"
 #include "vantor_web.h"
 
 namespace {
@@ -255,6 +256,9 @@ int main(int argc, char** argv) {
   const vantor::SymbolLibrary& library = *web->loaded.library;
 
   web->settings = vantor::buildSettings();
+  // The hint's walkthrough pages: the published ones of the build, else the game's own, which
+  // the web build carries in its folder "walkthrough" on the page's own origin.
+  vantor::useOwnWalkthroughPages(web->settings, vantor::web::pageAddress("walkthrough/"));
   const vantor::BuildSettings& settings = web->settings;
   web->player = std::make_unique<vantor::Player>(library);
   const int prefersReducedMotion = EM_ASM_INT({

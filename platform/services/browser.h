@@ -5,7 +5,8 @@
 namespace vantor {
 
 // Opens a web address in the system browser, in a new window. Only https addresses that are
-// settings of the build are ever opened; anything else is refused with a warning.
+// settings of the build, and the game's own walkthrough pages, are ever opened; anything else is
+// refused with a warning.
 //
 // Opening may fail: the address is refused, no system browser is installed, or the one there
 // gives up. Whoever listens with onFailure hears of it with the address, at once or a little

@@ -13,7 +13,11 @@ struct BuildSettings {
   std::string videoAppId;          // android_app_id
   std::string videoZoneId;         // android_video_zone
   std::string privacyPolicyUrl;
-  std::array<std::string, 4> walkthroughUrls;  // index 0 unused; levels 1 to 3
+  // Index 0 unused; levels 1 to 3. An empty link: the game's own page (walkthrough_pages.h).
+  std::array<std::string, 4> walkthroughUrls;
+  // Where the game's own walkthrough pages are, an address ending in "/"; empty: nowhere.
+  // Set by the platform from where the game runs, never from the art or a store.
+  std::string ownPagesBase;
   bool nonPersonalisedAds = true;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web (WebAssembly) target as static emscripten libraries:
-# SDL2, freetype, SDL2_ttf, SDL2_image, SDL2_mixer and nlohmann-json, from Debian bookworm's
+# SDL2, freetype, SDL2_ttf, SDL2_image, SDL2_mixer, nlohmann-json and zlib, from Debian bookworm's
 # source packages, into a prefix kept outside the repository.
 #
 #   VANTOR_WEB_PREFIX   where the libraries go (default ~/.cache/vantor-web/prefix)
@@ -20,7 +20,7 @@ prefix=${VANTOR_WEB_PREFIX:-$HOME/.cache/vantor-web/prefix}
 work=${VANTOR_WEB_WORK:-$(dirname "$prefix")/work}
 jobs=${VANTOR_WEB_JOBS:-$(nproc)}
 stamps=$prefix/share/vantor-web
-libs=(SDL2 freetype SDL2_ttf SDL2_image SDL2_mixer nlohmann_json)
+libs=(SDL2 freetype SDL2_ttf SDL2_image SDL2_mixer nlohmann_json zlib)
 
 say() { printf '[web-deps] %s\n' "$*"; }
 die() { printf '[web-deps] error: %s\n' "$*" >&2; exit 1; }
@@ -87,7 +87,8 @@ step_end
 # --- sources ------------------------------------------------------------------------------
 # Debian source package names, and the folder each unpacks to.
 declare -A package=([SDL2]=libsdl2 [freetype]=freetype [SDL2_ttf]=libsdl2-ttf
-  [SDL2_image]=libsdl2-image [SDL2_mixer]=libsdl2-mixer [nlohmann_json]=nlohmann-json3)
+  [SDL2_image]=libsdl2-image [SDL2_mixer]=libsdl2-mixer [nlohmann_json]=nlohmann-json3
+  [zlib]=zlib)
 source_dir() {
   local d
   for d in "$work/src/${package[$1]}"-[0-9]*; do
@@ -180,8 +181,37 @@ build SDL2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_IN
   -DSDL2MIXER_FLAC_DRFLAC=ON -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_CMD=OFF
 build nlohmann_json -DJSON_BuildTests=OFF -DJSON_Install=ON
+# The screenshots' PNG writer deflates with zlib (emscripten's own zlib port would download).
+# Its CMake project wants a shared library, which emscripten does not make: the library's own
+# sources are compiled straight into libz.a.
+build_zlib() {
+  is_done zlib && { say "zlib already built"; return; }
+  local src build log
+  src=$(source_dir zlib)
+  build=$work/build/zlib
+  log=$work/logs/zlib.log
+  : >"$log"
+  rm -rf "$build"
+  mkdir -p "$build" "$prefix/include" "$prefix/lib"
+  # A configure run of its CMake project renames zconf.h; the header is needed as it is.
+  [ -f "$src/zconf.h" ] || { [ -f "$src/zconf.h.included" ] && cp "$src/zconf.h.included" "$src/zconf.h"; }
+  step "zlib build"
+  local objects=()
+  for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+      inftrees trees uncompr zutil; do
+    logged "$log" emcc -O2 -DHAVE_UNISTD_H -I"$src" -c "$src/$c.c" -o "$build/$c.o"
+    objects+=("$build/$c.o")
+  done
+  rm -f "$prefix/lib/libz.a"
+  logged "$log" emar rcs "$prefix/lib/libz.a" "${objects[@]}"
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+  step_end
+  echo "recipe $recipe" >"$stamps/zlib.done"
+  echo "zlib $(basename "$src")" >>"$stamps/versions.txt"
+}
+build_zlib
 
-for lib in libSDL2.a libfreetype.a libSDL2_ttf.a libSDL2_image.a libSDL2_mixer.a; do
+for lib in libSDL2.a libfreetype.a libSDL2_ttf.a libSDL2_image.a libSDL2_mixer.a libz.a; do
   [ -f "$prefix/lib/$lib" ] || die "$prefix/lib/$lib is missing after the build"
 done
 

@@ -87,6 +87,15 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 cp -R "$produced"/. "$out"/
+# The levels' walkthrough pages, same-origin for the hint's link: the test suite makes them
+# (ctest, into build/test/walkthrough; VANTOR_WALKTHROUGH_PAGES chooses another folder).
+pages=${VANTOR_WALKTHROUGH_PAGES:-build/test/walkthrough}
+if [ -f "$pages/level-1.html" ]; then
+  cp -R "$pages" "$out/walkthrough"
+  say "walkthrough pages from $pages"
+else
+  say "warning: no walkthrough pages in $pages (ctest makes them): the hint will find no page"
+fi
 # Precompressed copies beside the files, for servers that send them as they are.
 node web/tools/precompress.mjs "$out"
 

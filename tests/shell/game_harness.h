@@ -65,8 +65,8 @@ class FakeLevel final : public LevelObject {
 struct GameOptions {
   bool android = false;  // phone mode: the advert flow runs
   ArtTiming timing;
-  std::set<int> unbuiltLevels;  // the factory has no object for these
-  BuildSettings settings = buildSettings();
+  std::set<int> unbuiltLevels;              // the factory has no object for these
+  BuildSettings settings = testSettings();  // the walkthrough links named, as a release sets them
 
   static GameOptions phone() {
     GameOptions o;

@@ -4,12 +4,15 @@
 #include <emscripten/emscripten.h>
 
 // The JS side of persist() and the back guard lives in pre.js (Module.vantorPersist).
+// The bodies below are JavaScript: clang-format would split its operators ("=== " into "== =").
+// clang-format off
 EM_JS(void, vantor_web_persist_js, (), {
   if (Module["vantorPersist"]) Module["vantorPersist"]();
 });
 
-EM_JS(void, vantor_web_open_url_js, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener"); });
+EM_JS(void, vantor_web_open_url_js, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
+});
 
 EM_JS(void, vantor_web_first_frame_js, (), {
   var ms = performance.now();
@@ -18,18 +21,28 @@ EM_JS(void, vantor_web_first_frame_js, (), {
   if (Module["vantorFirstFrame"]) Module["vantorFirstFrame"](ms);
 });
 
-EM_JS(void, vantor_web_publish_state_js, (const char* json),
-      { window["vantorState"] = JSON.parse(UTF8ToString(json)); });
+EM_JS(void, vantor_web_publish_state_js, (const char* json), {
+  window["vantorState"] = JSON.parse(UTF8ToString(json));
+});
 
-EM_JS(void, vantor_web_publish_located_js, (const char* json),
-      { window["vantorLocated"] = JSON.parse(UTF8ToString(json)); });
+EM_JS(void, vantor_web_publish_located_js, (const char* json), {
+  window["vantorLocated"] = JSON.parse(UTF8ToString(json));
+});
+
+EM_JS(int, vantor_web_page_address_js, (const char* relative, char* out, int size), {
+  var address = new URL(UTF8ToString(relative), location.href).href;
+  var written = stringToUTF8(address, out, size);
+  return written + 1 < size ? 1 : 0;
+});
 
 EM_JS(void, vantor_web_close_js, (), {
   if (Module["vantorClose"]) Module["vantorClose"]();
 });
 
-EM_JS(int, vantor_web_online_js, (),
-      { return (typeof navigator == = "undefined" || navigator.onLine != = false) ? 1 : 0; });
+EM_JS(int, vantor_web_online_js, (), {
+  return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0;
+});
+// clang-format on
 
 namespace vantor::web {
 
@@ -50,6 +63,14 @@ void firstFramePresented() {
 
 void publishState(const std::string& json) {
   vantor_web_publish_state_js(json.c_str());
+}
+
+std::string pageAddress(const std::string& relative) {
+  std::string out(2048, '\0');
+  if (!vantor_web_page_address_js(relative.c_str(), out.data(), static_cast<int>(out.size())))
+    return {};
+  out.resize(out.find('\0'));
+  return out;
 }
 
 void publishLocated(const std::string& json) {

@@ -30,6 +30,10 @@ void firstFramePresented();
 // Sets window.vantorState to the given JSON object text (for the page and its tests).
 void publishState(const std::string& json);
 
+// A relative address resolved against the page's own ("walkthrough/" ->
+// "https://example.org/game/walkthrough/"); empty if it does not fit in 2 KB.
+std::string pageAddress(const std::string& relative);
+
 // Sets window.vantorLocated to the given JSON text (the answer to a test's Module.vantorLocate).
 void publishLocated(const std::string& json);
 

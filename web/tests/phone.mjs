@@ -283,6 +283,30 @@ export async function phoneTests(t) {
     await until(page, () => window.Module.vantorLocate('level/PAN_MC/CONT_MC/md38')?.shown, null, 'the matches in the panel');
   });
 
+  await check('phone: the hint opens the level\'s own walkthrough page, on the game\'s origin', async () => {
+    await step('level/HINT_BTN', 'the hint button', 400);
+    await unlocked('the hint offer');
+    const [tab] = await Promise.all([
+      context.waitForEvent('page', { timeout: 15000 }),
+      step('level/watch_vid/vid_Btn', 'the hint offer\'s yes', 200),
+    ]);
+    await tab.waitForURL(/\/walkthrough\/level-1\.html$/, { timeout: 15000 }).catch(() => {});
+    await tab.waitForLoadState('load');
+    const seen = await tab.evaluate(() => ({
+      url: location.href, title: document.title, steps: document.querySelectorAll('li').length,
+      pictures: document.images.length,
+      first: document.images.length ? new URL(document.images[0].getAttribute('src'), location.href).href : null,
+    }));
+    console.log(`walkthrough page: ${seen.url}, "${seen.title}", ${seen.steps} steps, ${seen.pictures} pictures`);
+    expect(seen.first, `no pictures on ${seen.url}`);
+    const picture = await tab.request.get(seen.first);
+    await tab.close();
+    expect(seen.url === `${url}/walkthrough/level-1.html`, `the hint opened ${seen.url}`);
+    expect(seen.steps > 50 && seen.pictures > 20, `a thin page: ${JSON.stringify(seen)}`);
+    expect(picture.ok() && picture.headers()['content-type'] === 'image/jpeg', `its first picture: ${picture.status()}`);
+    await unlocked('back in the game');
+  });
+
   await check('phone: nothing scrolls, zooms, selects text or opens a long-press menu', async () => {
     const look = await page.evaluate(() => {
       const css = getComputedStyle(document.body);

@@ -2,6 +2,15 @@
 
 namespace vantor {
 
+BuildSettings testSettings() {
+  BuildSettings settings = buildSettings();
+  for (int level = 1; level <= 3; ++level) {
+    std::string& link = settings.walkthroughUrls[static_cast<std::size_t>(level)];
+    if (link.empty()) link = "https://vantor.example/walkthrough/level-" + std::to_string(level);
+  }
+  return settings;
+}
+
 TestServices::TestServices(const SymbolLibrary& library, BuildSettings settings)
     : library_(library),
       settings(std::move(settings)),

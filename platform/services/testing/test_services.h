@@ -28,12 +28,17 @@
 
 namespace vantor {
 
+// The build's settings as the tests see them: a level without a published walkthrough link (the
+// game then opens its own page, whose address depends on where the game is) gets the fixed
+// https://vantor.example/walkthrough/level-<N>, so that scripts can name what opens.
+BuildSettings testSettings();
+
 class TestServices {
  public:
   // The library must outlive this object.
-  explicit TestServices(const SymbolLibrary& library, BuildSettings settings = buildSettings());
+  explicit TestServices(const SymbolLibrary& library, BuildSettings settings = testSettings());
   // Keeps its own copy of the library.
-  explicit TestServices(SymbolLibrary&& library, BuildSettings settings = buildSettings());
+  explicit TestServices(SymbolLibrary&& library, BuildSettings settings = testSettings());
   TestServices(const TestServices&) = delete;
   TestServices& operator=(const TestServices&) = delete;
 

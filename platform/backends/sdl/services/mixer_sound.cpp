@@ -15,7 +15,7 @@ constexpr int kChannels = 16;  // enough for the button, the tiles and the door 
 MixerSound::MixerSound(SoundFiles sounds) : sounds_(std::move(sounds)) {
   {
     // Without a device the audio libraries print their own lines; this says it in one.
-    const QuietStderr quiet;
+    [[maybe_unused]] const QuietStderr quiet;  // does nothing on the web
     audioInitialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     deviceOpen_ = audioInitialised_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT,
                                                      MIX_DEFAULT_CHANNELS, 1024) == 0;
