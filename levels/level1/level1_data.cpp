@@ -24,8 +24,6 @@ constexpr std::array<WindowUse, 5> kWindowUses{{
     {38, 9, "a3", 57},
 }};
 
-}  // namespace
-
 Numbered<DropRecord> OBJECT_PROC_ARR() {
   // Every other item has an empty record: window items, and the items never offered.
   return itemUseTable(kItems, kZoomUses, kWindowUses);
@@ -90,6 +88,8 @@ Numbered<Rule> completionRules() {
       {taken(30)},             // 38
   };
 }
+
+}  // namespace
 
 LevelData level1Data() {
   LevelData d;

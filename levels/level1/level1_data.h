@@ -15,15 +15,8 @@ inline constexpr int kWindows = 9;
 inline constexpr int kRoom1Frame = 2;
 inline constexpr int kRoom3Frame = 4;
 
-// The item use table: where each item is dropped (empty records cannot be dragged).
-Numbered<DropRecord> OBJECT_PROC_ARR();
-// Per window, the item whose press opens it (0 for none).
-Numbered<int> GME_IN_WIN_ARR();
-// Per window, when its item leaves the panel: once the item it holds is taken, or never.
-Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR();
-// Per hotspot, what makes it complete (the completion table behind ZOOM_COMPLETE_ARR).
-Numbered<Rule> completionRules();
-
+// The level's data; its tables (the item use table OBJECT_PROC_ARR, the window items
+// GME_IN_WIN_ARR and their release rules GME_IN_WIN_OBJ_ARR, the completion rules) stand in it.
 LevelData level1Data();
 
 }  // namespace vantor::level1

@@ -32,8 +32,6 @@ constexpr std::array<ZoomUse, 17> kZoomUses{{
 // Item 19 is used in window 2 while its content waits on "a1", setting flag 27.
 constexpr std::array<WindowUse, 1> kWindowUses{{{19, 2, "a1", 27}}};
 
-}  // namespace
-
 Numbered<DropRecord> OBJECT_PROC_ARR() {
   // Every other item has an empty record: the window items 4, 14, 17 and 21, which are pressed
   // rather than dragged, and 23 to 25, which are never offered.
@@ -83,6 +81,8 @@ Numbered<Rule> completionRules() {
       {taken(15), taken(16)},  // 25
   };
 }
+
+}  // namespace
 
 LevelData level2Data() {
   LevelData d;

@@ -20,15 +20,8 @@ inline constexpr int kExitHotspot = 19;
 inline constexpr int kDoorTriggerFlag = 31;
 inline constexpr int kDoorOpenedFlag = 32;
 
-// The item use table: where each item is dropped (empty records cannot be dragged).
-Numbered<DropRecord> OBJECT_PROC_ARR();
-// Per window, the item whose press opens it.
-Numbered<int> GME_IN_WIN_ARR();
-// Per window, when its item leaves the panel: never, as no window is a container.
-Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR();
-// Per hotspot, what makes it complete (the completion table behind ZOOM_COMPLETE_ARR).
-Numbered<Rule> completionRules();
-
+// The level's data; its tables (the item use table OBJECT_PROC_ARR, the window items
+// GME_IN_WIN_ARR and their release rules GME_IN_WIN_OBJ_ARR, the completion rules) stand in it.
 LevelData level2Data();
 
 }  // namespace vantor::level2

@@ -26,8 +26,6 @@ constexpr std::array<ZoomUse, 13> kZoomUses{{
 // Items 13 and 14 into their slots of hotspot 19's close-up standing on "a1", the slot on "a1".
 constexpr std::array<SlotUse, 2> kSlotUses{{{13, 19, "a1", "a1", 31}, {14, 19, "a1", "a1", 32}}};
 
-}  // namespace
-
 Numbered<DropRecord> OBJECT_PROC_ARR() {
   // Items 7, 8 and 9 keep empty records: 7 is never offered, 8 and 9 open windows.
   return itemUseTable(kItems, kZoomUses, {}, kSlotUses);
@@ -72,6 +70,8 @@ Numbered<Rule> completionRules() {
       {flag(33)},              // 19
   };
 }
+
+}  // namespace
 
 LevelData level3Data() {
   LevelData d;

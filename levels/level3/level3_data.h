@@ -24,15 +24,8 @@ inline constexpr int kWayOutOpened = 12;
 inline constexpr int kClueHotspot = 10;  // opened by the board (flag 16)
 inline constexpr int kLateHotspot = 15;  // opened by hotspot 14's room state (flag 23)
 
-// The item use table: where each item is dropped (empty records cannot be dragged).
-Numbered<DropRecord> OBJECT_PROC_ARR();
-// Per window, the item whose press opens it.
-Numbered<int> GME_IN_WIN_ARR();
-// Per window, when its item leaves the panel: once the item it holds is taken, or never.
-Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR();
-// Per hotspot, what makes it complete (the completion table behind ZOOM_COMPLETE_ARR).
-Numbered<Rule> completionRules();
-
+// The level's data; its tables (the item use table OBJECT_PROC_ARR, the window items
+// GME_IN_WIN_ARR and their release rules GME_IN_WIN_OBJ_ARR, the completion rules) stand in it.
 LevelData level3Data();
 
 }  // namespace vantor::level3

@@ -41,7 +41,7 @@ Close closeUpOf(const level2::HotspotRow& row) {
 
 // A drop that sets a flag no close-up waits on would leave the item used and nothing opened.
 TEST(Level2Data, EveryItemUseOpensTheCloseUpThatWaitsForIt) {
-  const auto records = level2::OBJECT_PROC_ARR();
+  const auto records = level2::level2Data().dropRecords;
   for (int k = 1; k <= records.count(); ++k) {
     if (records[k].form != DropRecord::Form::ZoomView) continue;
     const DropTarget& t = records[k].targets.at(0);
@@ -61,8 +61,8 @@ TEST(Level2Data, EveryOfferedItemHasOneSourceAndAUse) {
     for (int k : closeUpOf(row).reveals) ++sources[k];
   for (const auto& r : level2::level2Data().rooms)
     for (int k : r.looseItems) ++sources[k];
-  const auto records = level2::OBJECT_PROC_ARR();
-  const auto windows = level2::GME_IN_WIN_ARR();
+  const auto records = level2::level2Data().dropRecords;
+  const auto windows = level2::level2Data().windowItems;
   for (int k = 1; k <= level2::kItems; ++k) {
     SCOPED_TRACE("item " + std::to_string(k));
     const bool used =
@@ -84,7 +84,7 @@ TEST(Level2Data, EveryOfferedItemHasOneSourceAndAUse) {
 // A hotspot that completes on items taken must be the one that lays them out, with their
 // pictures on its done state; otherwise it would close for good too early or never.
 TEST(Level2Data, HotspotsCompleteOnTheirOwnItems) {
-  const auto rules = level2::completionRules();
+  const auto rules = level2::level2Data().completionRules;
   for (const auto& row : level2::hotspotRows()) {
     SCOPED_TRACE("hotspot " + std::to_string(row.number));
     std::vector<int> items;
