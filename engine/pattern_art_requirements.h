@@ -67,4 +67,17 @@ void addArtRequirements(art::Requirements& req, const RoomView& view,
 // The path of hotspot n's room child "m" + n + "_2" inside its clip at `hotspotClip`.
 std::string roomChildPath(const std::string& hotspotClip, int hotspot);
 
+// The art needs of a content clip that follows one of the engine's forms; a level's visitor
+// derives from it (`using PatternNeeds::operator();`) and adds its own forms.
+struct PatternNeeds {
+  art::Requirements& req;
+  const std::string& clip;
+  int hotspot;  // 0 for a window's content
+
+  template <typename Pattern>
+  void operator()(const Pattern& p) const {
+    addArtRequirements(req, p, clip);
+  }
+};
+
 }  // namespace vantor::patterns

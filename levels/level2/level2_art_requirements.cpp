@@ -16,15 +16,8 @@ namespace {
 using namespace level2;
 
 // The children a content clip needs on its labels, by the form its scripts follow.
-struct ContentNeeds {
-  art::Requirements& req;
-  const std::string& clip;
-  int hotspot;  // 0 for a window's content
-
-  template <typename Pattern>
-  void operator()(const Pattern& p) const {
-    patterns::addArtRequirements(req, p, clip);
-  }
+struct ContentNeeds : patterns::PatternNeeds {
+  using PatternNeeds::operator();
   // A dial needs at least its target frames (the wrap comes from the art), not two at least as
   // the shared dial rule asks: Level 2 keeps its own.
   void operator()(const Dials&) const { addDialRequirements(req, hotspot, clip); }
@@ -43,7 +36,7 @@ art::Requirements level2ArtRequirements() {
     patterns::addArtRequirements(req, row.room, hotspot, row.number, data.exitDoor);
     const std::string inner = patterns::innerClipPath(data, row.number);
     req.labels(inner, contentLabels(row.inner));
-    std::visit(ContentNeeds{req, inner, row.number}, row.inner);
+    std::visit(ContentNeeds{{req, inner, row.number}}, row.inner);
   }
 
   // The in-room clip of room "a3": its tap area on "a1", its animation to its resting "a4".
@@ -56,7 +49,7 @@ art::Requirements level2ArtRequirements() {
   for (const WindowRow& row : windowRows()) {
     const std::string content = patterns::windowContentPath(data, row.number);
     req.labels(content, contentLabels(row.content));
-    std::visit(ContentNeeds{req, content, 0}, row.content);
+    std::visit(ContentNeeds{{req, content, 0}}, row.content);
   }
   return req;
 }

@@ -19,15 +19,8 @@ using namespace level3;
 const std::vector<std::string> kSlots{"s_13", "s_14"};
 
 // The children a content clip needs on its labels, by the form its scripts follow.
-struct ContentNeeds {
-  art::Requirements& req;
-  const std::string& clip;
-  int hotspot;  // 0 for a window's content
-
-  template <typename Pattern>
-  void operator()(const Pattern& p) const {
-    patterns::addArtRequirements(req, p, clip);
-  }
+struct ContentNeeds : patterns::PatternNeeds {
+  using PatternNeeds::operator();
   void operator()(const Puzzle& p) const { addArtRequirements(req, p.instance, clip); }
   void operator()(const OwnScripts&) const {
     if (hotspot == 19) {
@@ -67,7 +60,7 @@ art::Requirements level3ArtRequirements() {
     slotPictureNeeds(req, hotspot, row.number, row.room);
     const std::string inner = patterns::innerClipPath(data, row.number);
     req.labels(inner, contentLabels(row.inner));
-    std::visit(ContentNeeds{req, inner, row.number}, row.inner);
+    std::visit(ContentNeeds{{req, inner, row.number}}, row.inner);
   }
 
   // The board of room "a2": waiting, playing, done.
@@ -77,7 +70,7 @@ art::Requirements level3ArtRequirements() {
     const std::string content = patterns::windowContentPath(data, row.number);
     const ContentForm form = row.content;
     req.labels(content, contentLabels(form));
-    std::visit(ContentNeeds{req, content, 0}, form);
+    std::visit(ContentNeeds{{req, content, 0}}, form);
   }
   return req;
 }
