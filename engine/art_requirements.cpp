@@ -1,6 +1,7 @@
 #include "engine/art_requirements.h"
 
 #include "engine/clip_wiring.h"
+#include "engine/level.h"
 
 namespace vantor {
 namespace {
@@ -71,6 +72,7 @@ art::Requirements levelArtRequirements(const LevelData& data) {
   for (int k = 1; k <= data.itemCount; ++k) req.child(panel + "/CONT_MC", numbered("md", k));
   for (int s = 0; s < data.itemCount; ++s) req.child(panel + "/CONT_MC", numbered("nn", s));
   req.framesAtLeast(room1 + "/called", data.itemCount);
+  req.lockedStretch(root + ": a page of the panel scrolling", kPanelScrollSeconds * 1000);
   req.tapTarget(panel + "/Up_Arr", everyRoomAndCloseUp(root))
       .tapTarget(panel + "/Down_Arr", everyRoomAndCloseUp(root));
   for (int k = 1; k <= data.itemCount; ++k)

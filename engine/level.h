@@ -29,6 +29,9 @@
 
 namespace vantor {
 
+// A page of the panel scrolls this long, under the input lock.
+inline constexpr double kPanelScrollSeconds = 0.5;
+
 class LevelHost;
 class Motion;
 class Store;

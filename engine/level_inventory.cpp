@@ -14,7 +14,7 @@ namespace {
 constexpr double kPageHeight = 399;
 constexpr double kLastPageY = -3192;
 constexpr double kPanelX = 735, kPanelY = 95;  // where a picked-up item flies to
-constexpr double kScrollSeconds = 0.5;
+constexpr double kScrollSeconds = kPanelScrollSeconds;
 constexpr double kBackToFirstPageSeconds = 0.2;
 constexpr double kFlightSeconds = 0.5;
 

@@ -81,6 +81,10 @@ void addArtRequirements(art::Requirements& req, const TileSwapInstance& p,
   Needs needs = needsOf(openLabelOf(p.openState), p.reveals.toVector());
   for (int k = 1; k <= p.tileCount(); ++k) needs.pieces.push_back({numberedName("m", k), pictures});
   add(req, innerPath, needs);
+  // Two tiles slide past each other under the lock; a refused partner clears the selection.
+  req.lockedStretch(innerPath + ": a swap of two tiles", kTileSwapSeconds * 1000);
+  req.lockedStretch(innerPath + ": a selection let go",
+                    p.form == TileSwapForm::Hold ? kHoldResetMs : kQuickResetMs);
 }
 
 void addArtRequirements(art::Requirements& req, const OrderedPressInstance& p,
@@ -95,6 +99,9 @@ void addArtRequirements(art::Requirements& req, const OrderedPressInstance& p,
   for (int k = p.firstKey; k <= p.lastKey; ++k)
     needs.pieces.push_back({numberedName("c", k), pressedFrame ? 2 : 1});
   add(req, innerPath, needs);
+  req.lockedStretch(innerPath + ": a key's answer", static_cast<double>(p.responseMs));
+  req.lockedStretch(innerPath + ": the pressed order opening the puzzle",
+                    static_cast<double>(kPressSuccessMs), true);
 }
 
 void addArtRequirements(art::Requirements& req, const CyclingDialInstance& p,
@@ -105,6 +112,8 @@ void addArtRequirements(art::Requirements& req, const CyclingDialInstance& p,
     needs.pieces.push_back(
         {numberedName("c", k), std::max(2, p.targetFrames[static_cast<std::size_t>(k)])});
   add(req, innerPath, needs);
+  req.lockedStretch(innerPath + ": the set dials opening the puzzle",
+                    static_cast<double>(kDialOpeningMs), true);
 }
 
 void addArtRequirements(art::Requirements& req, const NumberWheelInstance& p,
@@ -114,6 +123,8 @@ void addArtRequirements(art::Requirements& req, const NumberWheelInstance& p,
   for (int k = 1; k <= p.wheelCount(); ++k)
     needs.pieces.push_back({numberedName("c", k), p.positions + 1, true});
   add(req, innerPath, needs);
+  req.lockedStretch(innerPath + ": the set wheels opening the puzzle",
+                    static_cast<double>(kWheelOpeningMs), true);
 }
 
 void addArtRequirements(art::Requirements& req, const PuzzleInstance& instance,

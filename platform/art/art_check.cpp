@@ -57,4 +57,16 @@ int runTapTargetCheck(const std::filesystem::path& artDir, const Requirements& r
   return printTapTargetReport(checkTapTargets(*loaded.library, requirements), out);
 }
 
+int printLockedStretches(const Requirements& requirements, std::ostream& out) {
+  int over = 0;
+  for (const Requirements::LockedStretch& s : requirements.lockedStretches()) {
+    if (s.reward || s.ms <= kLongestAnswerMs) continue;
+    ++over;
+    out << "locked over 200 ms: " << s.what << ": " << s.ms << " ms\n";
+  }
+  out << "locked stretches: " << requirements.lockedStretches().size() << " checked, " << over
+      << " over 200 ms\n";
+  return over == 0 ? 0 : 1;
+}
+
 }  // namespace vantor::art

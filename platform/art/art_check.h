@@ -26,4 +26,10 @@ int runArtCheck(const std::filesystem::path& artDir, const Requirements& require
 int runTapTargetCheck(const std::filesystem::path& artDir, const Requirements& requirements,
                       std::ostream& out);
 
+// The input lock's stretches the requirements name: each answer that holds it longer than
+// 200 ms, and as the last line "locked stretches: N checked, K over 200 ms" (rewards the player
+// watches are counted, not measured against the bar). 0 when K is 0.
+inline constexpr double kLongestAnswerMs = 200;
+int printLockedStretches(const Requirements& requirements, std::ostream& out);
+
 }  // namespace vantor::art

@@ -207,8 +207,15 @@ Requirements& Requirements::tapTarget(std::string path, std::vector<std::string>
   return *this;
 }
 
+Requirements& Requirements::lockedStretch(std::string what, double ms, bool reward) {
+  lockedStretches_.push_back({std::move(what), ms, reward});
+  return *this;
+}
+
 Requirements& Requirements::add(const Requirements& other) {
   items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+  lockedStretches_.insert(lockedStretches_.end(), other.lockedStretches_.begin(),
+                          other.lockedStretches_.end());
   tapTargets_.insert(tapTargets_.end(), other.tapTargets_.begin(), other.tapTargets_.end());
   return *this;
 }

@@ -49,6 +49,18 @@ class Requirements {
                           bool placedByCode = false);
   const std::vector<TapTarget>& tapTargets() const { return tapTargets_; }
 
+  // The code holds the input lock for `ms` while a control answers or a close-up opens (`what`
+  // names it: "Level 1's hotspot 6 keys"). A reward the player watches (a door swinging open,
+  // a solved puzzle opening) may take longer; an answer should end within 200 ms, and the
+  // art checker's --locks report names each one that does not.
+  struct LockedStretch {
+    std::string what;
+    double ms = 0;
+    bool reward = false;
+  };
+  Requirements& lockedStretch(std::string what, double ms, bool reward = false);
+  const std::vector<LockedStretch>& lockedStretches() const { return lockedStretches_; }
+
   // Appends another set (a layer's requirements are often built from smaller ones).
   Requirements& add(const Requirements& other);
 
@@ -73,6 +85,7 @@ class Requirements {
   };
   std::vector<Item> items_;
   std::vector<TapTarget> tapTargets_;
+  std::vector<LockedStretch> lockedStretches_;
 };
 
 // The clip a path names: its symbol, the frame the last segment selects (when it selects one),

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "platform/art/art_check.h"
 #include "tests/art/art_fixture.h"
 
 namespace vantor::art {
@@ -116,6 +117,28 @@ TEST(TapTargets, ReportNamesTargetsUnderTheBarAndEndsWithTheCount) {
   std::ostringstream ok;
   EXPECT_EQ(printTapTargetReport(checkTapTargets(library, fine), ok), 0);
   EXPECT_EQ(ok.str(), "tap targets: 1 checked, 0 under 56 x 56\n");
+}
+
+}  // namespace
+}  // namespace vantor::art
+
+namespace vantor::art {
+namespace {
+
+TEST(LockedStretches, AnswersOverTheBarAreNamedAndRewardsAreNot) {
+  Requirements req;
+  req.lockedStretch("a key's answer", 300)
+      .lockedStretch("a quick answer", 200)
+      .lockedStretch("a door swinging open", 900, true);
+  std::ostringstream out;
+  EXPECT_EQ(printLockedStretches(req, out), 1);
+  EXPECT_EQ(out.str(),
+            "locked over 200 ms: a key's answer: 300 ms\n"
+            "locked stretches: 3 checked, 1 over 200 ms\n");
+  Requirements fine;
+  fine.lockedStretch("a quick answer", 150);
+  std::ostringstream ok;
+  EXPECT_EQ(printLockedStretches(fine, ok), 0);
 }
 
 }  // namespace

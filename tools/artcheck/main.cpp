@@ -28,6 +28,9 @@ constexpr std::string_view kUsage =
     "                   overlap are named; the last line counts them\n"
     "  --contract       print the art contract instead: every name, label, frame and sound\n"
     "                   the code requires, as docs/art-contract.md holds it\n"
+    "  --locks          list instead each stretch in which a control's answer or a close-up's\n"
+    "                   opening holds the input lock longer than 200 ms (rewards the player\n"
+    "                   watches are left out); the last line counts them\n"
     "  --help           this text\n"
     "\n"
     "Exits with 0 when the art has no fault, 1 when it has, 2 on a bad command line.\n";
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
   std::filesystem::path artDir = "art";
   bool withRequirements = false;
   bool tapTargets = false;
+  bool locks = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -52,6 +56,8 @@ int main(int argc, char** argv) {
       withRequirements = true;
     } else if (arg == "--tap-targets") {
       tapTargets = true;
+    } else if (arg == "--locks") {
+      locks = true;
     } else if (arg == "--art" && i + 1 < argc) {
       artDir = argv[++i];
     } else {
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (locks) return vantor::art::printLockedStretches(vantor::gameArtRequirements(), std::cout);
   if (tapTargets)
     return vantor::art::runTapTargetCheck(artDir, vantor::gameArtRequirements(), std::cout);
   vantor::art::Requirements requirements;
