@@ -379,7 +379,7 @@ export async function phoneTests(t) {
     await step('level/LOADBTN', 'continue');
     await until(page, () => /^a\d$/.test(window.vantorState.levelLabel || ''), null, 'a room after continue');
     await unlocked('the continued game');
-    await settle();
+    await settle(1200);  // the level bar's score and time are written at its next second
     expect(await shown('level/PAN_MC/CONT_MC/md38'), 'the continued game lost the matches from the panel');
     await shot('6-offline-continued');
     await context.setOffline(false);
