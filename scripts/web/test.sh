@@ -50,7 +50,12 @@ fi
 cd web
 if [ ! -d node_modules/playwright-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   echo "[web-test] npm ci"
-  npm ci --no-audit --no-fund --loglevel=error
+  if ! npm ci --no-audit --no-fund --loglevel=error; then
+    echo "[web-test] error: npm ci could not install the test driver from the npm registry" \
+      "(no network, or a proxy whose certificate is not trusted: give its CA to node with" \
+      "NODE_EXTRA_CA_CERTS, or to npm with 'npm config set cafile')" >&2
+    exit 1
+  fi
 fi
 args=()
 [ "$what" = --game ] && args+=(--game)
