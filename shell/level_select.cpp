@@ -45,7 +45,7 @@ void MainClass::SELECT_LEVEL_FUN(Clip& button) {
   // The level buttons are the only shell buttons without the click sound.
   SELECT_CLIP = button.shared_from_this();
   LEVEL_NUM = button.num;
-  fadeToScreen(*this, "a5");
+  enterChosenLevel();
 }
 
 void MainClass::showLevelSelectPage() {
@@ -61,7 +61,27 @@ void MainClass::Level_next() {
   if (!next || !levelPlayable(LEVEL_NUM)) return;
   SELECT_CLIP = next;
   next->num = LEVEL_NUM;
-  fadeToScreen(*this, "a5");
+  enterChosenLevel();
+}
+
+// The game screen shows the chosen level. Where the art is read per level, only the chosen
+// level's is held: the others' is let go, and this one's is read first if it is not there.
+void MainClass::enterChosenLevel() {
+  if (!levelArt_ || !isLevelNumber(LEVEL_NUM)) {
+    fadeToScreen(*this, "a5");
+    return;
+  }
+  const int levelNum = LEVEL_NUM;
+  const std::string& folder = levels_[static_cast<std::size_t>(levelNum - 1)].artFolder;
+  for (const LevelEntry& other : levels_)
+    if (other.artFolder != folder) levelArt_->release(other.artFolder);
+  levelArt_->prepare(folder, [self = weak_from_this(), this, levelNum](bool ok) {
+    // A level whose art cannot be read is not entered: the player stays on level select.
+    if (self.expired() || !ok) return;
+    // The player may have gone elsewhere while the art was on its way.
+    if (LEVEL_NUM != levelNum || currentLabel() != "a4") return;
+    fadeToScreen(*this, "a5");
+  });
 }
 
 }  // namespace vantor

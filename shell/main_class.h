@@ -14,6 +14,7 @@
 #include "seam/level_host.h"
 #include "seam/level_list.h"
 #include "seam/level_object.h"
+#include "shell/level_art.h"
 
 namespace vantor {
 
@@ -83,6 +84,9 @@ class MainClass : public Clip, public LevelHost, public AdvertHost {
   bool levelPlayable(int levelNum) const {
     return isLevelNumber(levelNum) && levels_[static_cast<std::size_t>(levelNum - 1)].make;
   }
+  // Where the levels' art comes from when it is read per level (null: all art is read at start).
+  // It must outlive the main object.
+  void setLevelArt(LevelArt* art) { levelArt_ = art; }
   // The slot Obj1, Obj2, ... of level n: its live level object, or null.
   LevelObject* Obj(int levelNum) const override;
   // GAME_MC_SUB_LEVEL1, ...: the root clip last handed to an object of level n, or null.
@@ -131,7 +135,10 @@ class MainClass : public Clip, public LevelHost, public AdvertHost {
   void applyInputLock();
 
   Services& services_;
+  void enterChosenLevel();
+
   LevelList levels_;
+  LevelArt* levelArt_ = nullptr;
   std::vector<LevelSlot> slots_;  // slots_[n - 1] is level n's
   Owner owner_;
   std::shared_ptr<Store> mainShared_, adFree_;

@@ -1,5 +1,6 @@
 #include "platform/art/art_loader.h"
 
+#include <algorithm>
 #include <set>
 #include <variant>
 
@@ -132,26 +133,84 @@ class StageReader {
 
 }  // namespace
 
-LoadResult ArtLoader::load() const {
-  ArtSet set(files_);
-  if (const auto files = StageReader(set).read()) {
-    for (const std::string& file : *files) {
-      const auto text = files_.read(file);
-      if (!text) {
-        set.errors().push_back(displayName(kStageFile) + ": missing art file " + displayName(file));
-        continue;
-      }
-      if (const auto doc = parseArtJson(*text, displayName(file), set.errors()))
-        readSymbolFile(*doc, file, set);
+namespace {
+
+void readFiles(const ArtFiles& files, const std::vector<std::string>& list, ArtSet& set) {
+  for (const std::string& file : list) {
+    const auto text = files.read(file);
+    if (!text) {
+      set.errors().push_back(displayName(kStageFile) + ": missing art file " + displayName(file));
+      continue;
     }
-    readExtendingSymbols(set);
-    checkSymbolReferences(set.library(), set.errors());
+    if (const auto doc = parseArtJson(*text, displayName(file), set.errors()))
+      readSymbolFile(*doc, file, set);
   }
+  readExtendingSymbols(set);
+}
+
+LoadResult resultOf(ArtSet& set) {
   LoadResult result;
   result.errors = set.takeErrors();
   result.warnings = set.takeWarnings();
   if (result.errors.empty()) result.library = set.takeLibrary();
   return result;
+}
+
+}  // namespace
+
+bool inFolder(std::string_view path, std::string_view folder) {
+  return !folder.empty() && path.size() > folder.size() && path.starts_with(folder) &&
+         path[folder.size()] == '/';
+}
+
+LoadResult ArtLoader::loadShell(const std::vector<std::string>& levelFolders,
+                                std::vector<std::string>& levelFiles,
+                                std::vector<ArtSet::Extension>& waiting) const {
+  ArtSet set(files_);
+  set.letExtensionsWait(true);
+  if (const auto files = StageReader(set).read()) {
+    std::vector<std::string> shell;
+    for (const std::string& file : *files) {
+      const bool level = std::any_of(levelFolders.begin(), levelFolders.end(),
+                                     [&](const std::string& f) { return inFolder(file, f); });
+      (level ? levelFiles : shell).push_back(file);
+    }
+    readFiles(files_, shell, set);
+    checkPartReferences(set.library(), nullptr, set.errors());
+  }
+  waiting = set.takeStillWaiting();
+  return resultOf(set);
+}
+
+std::vector<std::string> ArtLoader::loadInto(SymbolLibrary& library,
+                                             const std::vector<std::string>& files,
+                                             std::vector<ArtSet::Extension>& waiting,
+                                             std::vector<std::string>& warnings) const {
+  ArtSet set(files_, library);
+  std::set<std::string, std::less<>> waitingIds;
+  for (ArtSet::Extension& e : waiting) {
+    waitingIds.insert(e.id);
+    set.deferExtension(std::move(e));
+  }
+  waiting.clear();
+  set.letExtensionsWait(false, std::move(waitingIds));
+  readFiles(files_, files, set);
+  waiting = set.takeStillWaiting();
+  if (set.errors().empty()) checkPartReferences(library, &set.readSymbols(), set.errors());
+  std::vector<std::string> errors = set.takeErrors();
+  if (!errors.empty())
+    for (const std::string& id : set.addedSymbols()) library.symbols.erase(id);
+  for (std::string& w : set.takeWarnings()) warnings.push_back(std::move(w));
+  return errors;
+}
+
+LoadResult ArtLoader::load() const {
+  ArtSet set(files_);
+  if (const auto files = StageReader(set).read()) {
+    readFiles(files_, *files, set);
+    checkSymbolReferences(set.library(), set.errors());
+  }
+  return resultOf(set);
 }
 
 LoadResult loadArt(const std::filesystem::path& artDir) {

@@ -6,14 +6,26 @@ std::string displayName(std::string_view normalPath) {
   return "art/" + std::string(normalPath);
 }
 
+ArtSet::ArtSet(const ArtFiles& files, SymbolLibrary& into) : files_(files), library_(&into) {
+  for (std::size_t i = 0; i < into.pictures.size(); ++i)
+    pictureIndex_.emplace(into.pictures[i].id, static_cast<int>(i));
+}
+
 void ArtSet::addSymbol(ClipSymbol symbol) {
-  if (const ClipSymbol* existing = library_.find(symbol.id)) {
+  if (auto existing = library_->symbols.find(symbol.id); existing != library_->symbols.end()) {
+    if (existing->second.sourceFile == symbol.sourceFile && library_ != &own_) {
+      read_.push_back(symbol.id);
+      existing->second = std::move(symbol);  // read again: the same art from the same file
+      return;
+    }
     errors_.push_back(symbol.sourceFile + ": duplicate symbol id \"" + symbol.id + "\" (also in " +
-                      existing->sourceFile + ")");
+                      existing->second.sourceFile + ")");
     return;
   }
   std::string id = symbol.id;
-  library_.symbols.emplace(std::move(id), std::move(symbol));
+  added_.push_back(id);
+  read_.push_back(id);
+  library_->symbols.emplace(std::move(id), std::move(symbol));
 }
 
 bool ArtSet::deferExtension(Extension extension) {
@@ -28,10 +40,14 @@ bool ArtSet::deferExtension(Extension extension) {
 }
 
 int ArtSet::addPicture(PictureDef picture) {
-  if (int existing = findPicture(picture.id); existing >= 0) return existing;
-  const int index = static_cast<int>(library_.pictures.size());
+  if (int existing = findPicture(picture.id); existing >= 0) {
+    PictureDef& held = library_->pictures[static_cast<std::size_t>(existing)];
+    if (held.svg.empty()) held = std::move(picture);  // its text was released; read again
+    return existing;
+  }
+  const int index = static_cast<int>(library_->pictures.size());
   pictureIndex_.emplace(picture.id, index);
-  library_.pictures.push_back(std::move(picture));
+  library_->pictures.push_back(std::move(picture));
   return index;
 }
 

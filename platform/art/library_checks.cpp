@@ -69,4 +69,20 @@ void checkSymbolReferences(const SymbolLibrary& library, std::vector<std::string
   CycleFinder(library, errors).run();
 }
 
+void checkPartReferences(const SymbolLibrary& library, const std::vector<std::string>* ids,
+                         std::vector<std::string>& errors) {
+  if (ids)
+    for (const std::string& id : *ids) {
+      const ClipSymbol* symbol = library.find(id);
+      if (!symbol) continue;
+      for (std::size_t i = 0; i < symbol->children.size(); ++i) {
+        const Placement& p = symbol->children[i];
+        if (!library.find(p.symbol))
+          errors.push_back(symbol->sourceFile + ": symbol \"" + id + "\": child " +
+                           childName(p, i) + ": unknown symbol \"" + p.symbol + "\"");
+      }
+    }
+  CycleFinder(library, errors).run();
+}
+
 }  // namespace vantor::art

@@ -49,7 +49,9 @@ class TemplateResolver {
     } else {
       const std::string baseId = baseField.get<std::string>();
       const bool baseKnown = waiting_.contains(baseId) || set_.library().find(baseId);
-      if (!baseKnown) {
+      if (!baseKnown && set_.mayWait(id)) {
+        set_.keepWaiting(e);  // its base comes with a later part of the art
+      } else if (!baseKnown) {
         set_.errors().push_back(where + ": extends unknown symbol \"" + baseId + "\"");
       } else if (resolve(baseId)) {
         const std::size_t errorsBefore = set_.errors().size();

@@ -96,8 +96,11 @@ struct SymbolLibrary {
   std::map<std::string, ClipSymbol, std::less<>> symbols;
   std::vector<PictureDef> pictures;
   std::map<std::string, SoundDef, std::less<>> sounds;
-  std::string fontFile;  // the font the text fields use
+  std::string fontFile;      // the font the text fields use
   std::string boldFontFile;  // their bold face; empty when the art carries none
+  // Counts the times art was released (a level's pictures when another level is chosen): a
+  // renderer that sees it move drops its rasters.
+  std::uint64_t releases = 0;
 
   const ClipSymbol* find(std::string_view id) const {
     auto it = symbols.find(id);

@@ -107,7 +107,7 @@ class Game {
     // As many rows as the shell's art has level buttons.
     LevelList levels;
     for (const char* store : {"Vantor01", "Vantor02", "Vantor03"})
-      levels.push_back({"FakeLevel", store, make, "", {}});
+      levels.push_back({"FakeLevel", store, make, "level" + std::to_string(levels.size() + 1), {}});
     main = MainClass::create(t.services, std::move(levels));
   }
 

@@ -1,5 +1,7 @@
 // The game screen: the load panel plays once under the input lock, the level container stands
 // on the chosen level's frame, and one level object is made per entry, the old one dropped first.
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,70 @@ TEST(GameScreen, ALevelNotBuiltYetLeavesItsSlotEmpty) {
   EXPECT_EQ(g.main->liveLevel(), nullptr);
   g.t.advance(2000);
   EXPECT_FALSE(g.main->inputLocked()) << "the load panel still plays out";
+}
+
+// ---- each level's art read when it is chosen
+
+// Records what the game asks of the levels' art and answers as told.
+class ScriptedLevelArt final : public LevelArt {
+ public:
+  void prepare(const std::string& folder, std::function<void(bool ok)> ready) override {
+    asked.push_back("prepare " + folder);
+    if (later)
+      pending = std::move(ready);
+    else
+      ready(!failing.count(folder));
+  }
+  void release(const std::string& folder) override { asked.push_back("release " + folder); }
+
+  std::vector<std::string> asked;
+  std::set<std::string> failing;
+  bool later = false;  // answers when told, as a download would
+  std::function<void(bool)> pending;
+};
+
+TEST(LevelArt, ChoosingALevelLetsTheOthersGoAndReadsItsArtBeforeTheGameScreen) {
+  Game g;
+  ScriptedLevelArt art;
+  g.main->setLevelArt(&art);
+  g.toLevelSelect();
+  EXPECT_TRUE(art.asked.empty()) << "no level's art is asked for before one is chosen";
+  g.enterLevel(2);
+  EXPECT_EQ(art.asked,
+            (std::vector<std::string>{"release level1", "release level3", "prepare level2"}));
+  EXPECT_TRUE(g.onScreen("a5"));
+  ASSERT_EQ(g.factoryCalls.size(), 1u);
+  EXPECT_EQ(g.factoryCalls[0]->levelNum, 2);
+}
+
+TEST(LevelArt, ALevelWhoseArtCannotBeReadIsNotEntered) {
+  Game g;
+  ScriptedLevelArt art;
+  art.failing.insert("level1");
+  g.main->setLevelArt(&art);
+  g.toLevelSelect();
+  g.tap("L1");
+  EXPECT_TRUE(g.onScreen("a4")) << "the player stays on level select";
+  EXPECT_TRUE(g.factoryCalls.empty());
+  g.enterLevel(3);
+  EXPECT_TRUE(g.onScreen("a5"));
+}
+
+TEST(LevelArt, ArtThatArrivesLaterEntersTheLevelUnlessThePlayerLeftMeanwhile) {
+  for (const bool leave : {false, true}) {
+    Game g;
+    ScriptedLevelArt art;
+    art.later = true;
+    g.main->setLevelArt(&art);
+    g.toLevelSelect();
+    g.tap("L3");
+    EXPECT_TRUE(g.onScreen("a4")) << "it waits for the art";
+    if (leave) g.main->gotoAndStop("a2");
+    ASSERT_TRUE(art.pending);
+    art.pending(true);
+    EXPECT_EQ(g.onScreen("a5"), !leave);
+    EXPECT_EQ(g.factoryCalls.size(), leave ? 0u : 1u);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <optional>
 #include <sstream>
 
+#include "app/game.h"
+#include "app/level_art_reader.h"
 #include "platform/art/art_loader.h"
+#include "platform/art/art_parts.h"
 #include "tools/play/monkey.h"
 #include "tools/play/play_runner.h"
 #include "tools/play/screenshot.h"
@@ -25,6 +28,9 @@ lifecycle, keys, advert services), and writes the screenshots the scripts ask fo
 run exit non-zero.
 
   --art DIR   the art folder (default: art)
+  --art-per-level
+              read the art as the game does: the shell's at start, each level's when it is
+              chosen (and let go when another level is chosen); by default all of it at start
   --out DIR   where screenshots go
   --data-dir DIR
               keep the saved games in DIR with the game's own file store, one JSON file a
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
   vantor::play::RunOptions options;
   std::vector<std::string> scripts;
   bool monkey = false;
+  bool perLevel = false;
   vantor::play::MonkeyOptions monkeyOptions;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -123,6 +130,8 @@ int main(int argc, char** argv) {
     } else if (a == "--simulated-ads") {
       options.phone = true;
       options.simulatedAds = true;
+    } else if (a == "--art-per-level") {
+      perLevel = true;
     } else if (a == "--monkey") {
       monkey = true;
     } else if ((a == "--runs" || a == "--events" || a == "--seed") && i + 1 < argc) {
@@ -145,18 +154,35 @@ int main(int argc, char** argv) {
     std::cerr << "vantor-play: no script given (see --help)\n";
     return 2;
   }
-  auto loaded = vantor::art::loadArt(art);
+  vantor::art::LoadResult loaded;
+  std::unique_ptr<vantor::art::ArtParts> parts;
+  std::unique_ptr<vantor::LevelArtReader> levelArt;
+  if (perLevel) {
+    parts =
+        std::make_unique<vantor::art::ArtParts>(std::make_unique<vantor::art::DiskArtFiles>(art),
+                                                vantor::artFoldersOf(vantor::gameLevels()));
+    if (parts->loadShell()) {
+      loaded.library.emplace();  // stands for "read"; the library is the parts' own
+      levelArt = std::make_unique<vantor::LevelArtReader>(*parts);
+      options.levelArt = levelArt.get();
+    }
+    loaded.errors = parts->errors();
+    loaded.warnings = parts->warnings();
+  } else {
+    loaded = vantor::art::loadArt(art);
+  }
   for (const auto& w : loaded.warnings) std::cerr << "vantor-play: warning: " << w << "\n";
   if (!loaded.ok()) {
     for (const auto& e : loaded.errors) std::cerr << "vantor-play: " << e << "\n";
     std::cerr << "vantor-play: the art in " << art.string() << " could not be loaded\n";
     return 2;
   }
+  const vantor::SymbolLibrary& library = parts ? parts->library() : *loaded.library;
   std::error_code ec;
   std::filesystem::create_directories(options.outDir, ec);
   options.screenshot = vantor::play::pngScreenshotWriter(art);
 
-  if (monkey) return runMonkey(*loaded.library, options, monkeyOptions, scripts);
+  if (monkey) return runMonkey(library, options, monkeyOptions, scripts);
 
   int failed = 0, steps = 0, checks = 0, shots = 0;
   const auto started = std::chrono::steady_clock::now();
@@ -168,7 +194,7 @@ int main(int argc, char** argv) {
       continue;
     }
     std::cout << "vantor-play: " << file << "\n";
-    auto summary = vantor::play::runScript(*loaded.library, parsed.steps, file, options, std::cout);
+    auto summary = vantor::play::runScript(library, parsed.steps, file, options, std::cout);
     steps += summary.steps;
     checks += summary.checks;
     shots += summary.screenshots;

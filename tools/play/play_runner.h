@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/stage.h"
+#include "shell/level_art.h"
 #include "tools/play/play_script.h"
 
 namespace vantor::play {
@@ -23,6 +24,9 @@ struct RunOptions {
   // Where the game's file store keeps the saved games; empty: they stay in memory.
   std::filesystem::path dataDir;
   ScreenshotWriter screenshot;
+  // Where each level's art comes from when it is read per level, as the game reads it; null
+  // when the whole art was read at start.
+  LevelArt* levelArt = nullptr;
 };
 
 struct RunSummary {

@@ -74,6 +74,7 @@ Session::Session(const SymbolLibrary& library, const RunOptions& options, std::o
     for (const char* name : kStoreNames)
       if (auto saved = savedFrom->saved(name)) t_.stores.preload(name, std::move(*saved));
   game_ = std::make_unique<Game>(services_);
+  if (options.levelArt) game_->main().setLevelArt(options.levelArt);
   const bool phone = options.phone || options.simulatedAds;
   t_.system.setAndroid(phone);
   t_.video.setSupported(phone);

@@ -60,6 +60,10 @@ std::uint64_t OffscreenRenderer::picturesRasterised() const {
   return impl_->stage->pictures().rasterisations();
 }
 
+void OffscreenRenderer::setRasterStore(const sdl::RasterStore* store) {
+  impl_->stage->setRasterStore(store);
+}
+
 std::uint32_t OffscreenRenderer::pixel(int x, int y) const {
   SDL_Surface& s = *impl_->surface;
   if (x < 0 || y < 0 || x >= s.w || y >= s.h) return 0;

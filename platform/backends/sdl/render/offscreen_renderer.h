@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backends/sdl/render/raster_store.h"
 #include "platform/display/display_list.h"
 #include "platform/display/stage.h"
 #include "platform/display/symbol.h"
@@ -30,6 +31,8 @@ class OffscreenRenderer {
 
   // How many times a picture was rasterised so far (each is drawn from its cache afterwards).
   std::uint64_t picturesRasterised() const;
+  // Where rasters are kept between runs (null: nowhere); it must outlive this renderer.
+  void setRasterStore(const sdl::RasterStore* store);
 
   // The pixel as 0xAARRGGBB; 0 outside the surface.
   std::uint32_t pixel(int x, int y) const;

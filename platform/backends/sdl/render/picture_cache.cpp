@@ -105,9 +105,13 @@ SurfacePtr PictureCache::rasterise(const PictureDef& def, int step) const {
   if (longest > maxTexture_) scale *= maxTexture_ / longest;
   const int w = std::max(1, static_cast<int>(std::lround(def.width * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(def.height * scale)));
+  if (store_)
+    if (SurfacePtr kept = store_->find(def.svg, w, h)) return kept;
   RWopsPtr rw(SDL_RWFromConstMem(def.svg.data(), static_cast<int>(def.svg.size())));
   if (!rw) return nullptr;
-  return SurfacePtr(IMG_LoadSizedSVG_RW(rw.get(), w, h));
+  SurfacePtr made(IMG_LoadSizedSVG_RW(rw.get(), w, h));
+  if (made && store_) store_->keep(def.svg, *made);
+  return made;
 }
 
 bool PictureCache::store(SDL_Surface& surface, CachedTexture& into) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/backends/sdl/render/raster_store.h"
 #include "platform/backends/sdl/render/sdl_handles.h"
 #include "platform/backends/sdl/render/texture_atlas.h"
 #include "platform/display/clip.h"
@@ -48,6 +49,9 @@ class PictureCache {
   // The halo of the same raster; null when it cannot be made.
   const CachedHalo* halo(int index, double enlargement, const GlowFilter& glow);
 
+  // Where rasters are kept between runs (null: nowhere). It must outlive this cache.
+  void setRasterStore(const RasterStore* store) { store_ = store; }
+
   // Call once per drawn frame: evicts what was not used lately when over budget.
   void endFrame();
   void clear();
@@ -78,6 +82,7 @@ class PictureCache {
 
   SDL_Renderer& renderer_;
   const SymbolLibrary& library_;
+  const RasterStore* store_ = nullptr;
   double scale_ = 1;
   int maxTexture_;
   TextureAtlas atlas_;

@@ -76,6 +76,11 @@ double StageRenderer::enlargement(const DrawItem& item) const {
 int StageRenderer::draw(const DisplayList& list, int outputWidth, int outputHeight) {
   const ExactFit fit{library_.stageWidth, library_.stageHeight, outputWidth, outputHeight};
   pictures_.setOutputScale(fit.rasterScale());
+  if (library_.releases != seenReleases_) {
+    // Some art was released: its rasters go with it.
+    seenReleases_ = library_.releases;
+    pictures_.clear();
+  }
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
 

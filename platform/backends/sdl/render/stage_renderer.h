@@ -25,6 +25,8 @@ class StageRenderer {
   int draw(const DisplayList& list, int outputWidth, int outputHeight);
 
   const PictureCache& pictures() const { return pictures_; }
+  // Where rasters are kept between runs (null: nowhere); it must outlive this renderer.
+  void setRasterStore(const RasterStore* store) { pictures_.setRasterStore(store); }
   const TextCache& texts() const { return texts_; }
 
  private:
@@ -40,6 +42,7 @@ class StageRenderer {
   PictureCache pictures_;
   TextCache texts_;
   bool software_;
+  std::uint64_t seenReleases_ = 0;
 };
 
 }  // namespace vantor::sdl

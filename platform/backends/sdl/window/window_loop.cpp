@@ -97,6 +97,8 @@ struct WindowLoop::Impl {
   sdl::CursorPtr hand;
   bool handShown = false;
   sdl::PointerInput pointer;
+  // Rasters kept between runs: the first frame and each new room then cost a file read.
+  std::optional<sdl::RasterStore> rasters;
   std::function<void()> betweenEvents;
   std::function<void(char)> letterKeys;
 
@@ -171,7 +173,9 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
     log::warn(std::string("nothing can draw into the game window: ") + SDL_GetError());
     return false;
   }
+  if (const auto folder = sdl::RasterStore::defaultFolder()) rasters.emplace(*folder);
   stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player.stage().library());
+  stageRenderer->setRasterStore(rasters ? &*rasters : nullptr);
   arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
   hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   return true;
@@ -279,6 +283,7 @@ void WindowLoop::Impl::handle(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone with the device: start the caches afresh.
       stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player.stage().library());
+      stageRenderer->setRasterStore(rasters ? &*rasters : nullptr);
       redraw = true;
       break;
     default:

@@ -1,0 +1,33 @@
+#pragma once
+// Rasters of the art's pictures kept on disk between runs: a picture is rasterised once on a
+// machine rather than at every start, which is most of what the first frame and a new room
+// cost. A raster is found by its SVG text and its size, so changed art is rasterised afresh;
+// a file that is damaged, cut short or of another size is ignored and written again.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/backends/sdl/render/sdl_handles.h"
+
+namespace vantor::sdl {
+
+class RasterStore {
+ public:
+  explicit RasterStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // $VANTOR_RASTER_CACHE, else $XDG_CACHE_HOME/vantor/rasters, else ~/.cache/vantor/rasters;
+  // nothing when VANTOR_RASTER_CACHE is "off" or no folder can be named.
+  static std::optional<std::filesystem::path> defaultFolder();
+
+  // The raster of `svg` at w x h, or null when none is kept.
+  SurfacePtr find(std::string_view svg, int w, int h) const;
+  // Keeps the raster (best effort: a folder that cannot be written is left alone, once warned).
+  void keep(std::string_view svg, SDL_Surface& surface) const;
+
+ private:
+  std::filesystem::path fileFor(std::string_view svg, int w, int h) const;
+  std::filesystem::path folder_;
+  mutable bool warned_ = false;
+};
+
+}  // namespace vantor::sdl
