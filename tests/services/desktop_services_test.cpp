@@ -13,6 +13,7 @@
 #include "platform/backends/sdl/services/mixer_sound.h"
 #include "platform/backends/sdl/services/pref_path.h"
 #include "platform/backends/sdl/services/sdl_browser.h"
+#include "platform/backends/sdl/services/walkthrough_folder.h"
 
 namespace vantor {
 namespace {
@@ -36,6 +37,20 @@ TEST(PrefPath, TheEnvironmentOverridesTheSystemFolder) {
   ::unsetenv("VANTOR_DATA_DIR");
   ASSERT_TRUE(path);
   EXPECT_EQ(*path, fs::temp_directory_path() / "vantor-data");
+}
+
+// The game's own walkthrough pages are found in the art folder's "walkthrough" when they are
+// there; with none anywhere, nothing is found and a warning names where it looked.
+TEST(WalkthroughFolder, IsTheArtFoldersWhenItHoldsThePages) {
+  const fs::path art = fs::temp_directory_path() / ("vantor-art-" + std::to_string(::getpid()));
+  fs::create_directories(art / "walkthrough");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(walkthroughFolder(art));
+  const std::string warning = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(warning.find((art / "walkthrough").string()), std::string::npos) << warning;
+  std::ofstream(art / "walkthrough" / "level-1.html") << "<!doctype html>";
+  EXPECT_EQ(walkthroughFolder(art), art / "walkthrough");
+  fs::remove_all(art);
 }
 
 // Sounds with the dummy audio driver: a device that plays into nothing.
