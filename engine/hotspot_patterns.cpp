@@ -9,8 +9,6 @@ namespace {
 
 constexpr Millis kAutoCloseDelay = 120;
 
-using WeakClip = std::weak_ptr<Clip>;
-
 // Runs `fn` on the clip if it still exists.
 template <typename Fn>
 Script on(const ClipPtr& clip, Fn fn) {

@@ -6,7 +6,6 @@
 namespace vantor::level1 {
 namespace {
 
-using WeakClip = std::weak_ptr<Clip>;
 using patterns::armTap;
 
 // ---- hotspot 1: the first tap sets flags 1 and 4, the second sets 5 and clears them again, so

@@ -9,8 +9,6 @@
 namespace vantor::level1 {
 namespace {
 
-using WeakClip = std::weak_ptr<Clip>;
-
 constexpr int kOpenFlag = 60;
 constexpr int kParts = 4;
 constexpr Millis kPartOpeningMs = 500;

@@ -6,7 +6,6 @@
 namespace vantor::level2 {
 namespace {
 
-using WeakClip = std::weak_ptr<Clip>;
 using patterns::armTap;
 
 // ---- hotspot 7: opening the close-up is all it takes.

@@ -16,31 +16,27 @@ namespace {
 
 using namespace level3;
 
-const std::vector<std::string> kSlots{"s_13", "s_14"};
-
 // The children a content clip needs on its labels, by the form its scripts follow.
 struct ContentNeeds : patterns::PatternNeeds {
   using PatternNeeds::operator();
   void operator()(const Puzzle& p) const { addArtRequirements(req, p.instance, clip); }
-  void operator()(const OwnScripts&) const {
-    if (hotspot == 19) {
-      // The slots stand on "a1" and fill by their own labels.
-      for (const std::string& slot : kSlots) {
-        req.child(clip, slot, {"a1"});
-        req.labels(clip + "@a1/" + slot, {"a1", "a2", "a3"});
-      }
+  void operator()(const OwnScripts& own) const {
+    // The slots stand on "a1" and fill by their own labels.
+    for (const std::string& slot : own.slots) {
+      req.child(clip, slot, {"a1"});
+      req.labels(clip + "@a1/" + slot, {"a1", "a2", "a3"});
     }
   }
 };
 
 // Until the door shows, the exit hotspot's room child pictures the two slots, empty "a1" or
 // filled "a2".
-void slotPictureNeeds(art::Requirements& req, const std::string& hotspot, int n,
-                      const patterns::RoomView& view) {
-  const auto* state = std::get_if<patterns::RoomChildState>(&view);
-  if (!state || !state->exitDoor) return;
-  const std::string child = patterns::roomChildPath(hotspot, n);
-  for (const std::string& slot : kSlots) {
+void slotPictureNeeds(art::Requirements& req, const std::string& hotspot, const HotspotRow& row) {
+  const auto* state = std::get_if<patterns::RoomChildState>(&row.room);
+  const auto* own = std::get_if<OwnScripts>(&row.inner);
+  if (!state || !state->exitDoor || !own) return;
+  const std::string child = patterns::roomChildPath(hotspot, row.number);
+  for (const std::string& slot : own->slots) {
     req.child(child, slot, {state->otherwise});
     req.labels(child + "@" + state->otherwise + "/" + slot, {"a1", "a2"});
   }
@@ -57,7 +53,7 @@ art::Requirements level3ArtRequirements() {
     // Hotspots 9 and 10 have no room child: the clip itself shows the spot.
     const std::string hotspot = patterns::hotspotClipPath(data, row.number);
     patterns::addArtRequirements(req, row.room, hotspot, row.number, data.exitDoor);
-    slotPictureNeeds(req, hotspot, row.number, row.room);
+    slotPictureNeeds(req, hotspot, row);
     const std::string inner = patterns::innerClipPath(data, row.number);
     req.labels(inner, contentLabels(row.inner));
     std::visit(ContentNeeds{{req, inner, row.number}}, row.inner);

@@ -8,8 +8,6 @@
 namespace vantor::level3 {
 namespace {
 
-using WeakClip = std::weak_ptr<Clip>;
-
 constexpr int kKeysClosed = 14;
 constexpr int kBoardStarted = 15;
 constexpr int kBoardEnded = 16;  // records that hotspot 10 has been opened

@@ -12,8 +12,6 @@
 namespace vantor::level3 {
 namespace {
 
-using WeakClip = std::weak_ptr<Clip>;
-
 constexpr int kHotspot = 19;
 constexpr int kBothFilled = 33;
 constexpr int kDoorTrigger = 34;  // the level's door trigger flag, set by the auto-close

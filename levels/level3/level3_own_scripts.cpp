@@ -8,8 +8,6 @@
 namespace vantor::level3 {
 namespace {
 
-using WeakClip = std::weak_ptr<Clip>;
-
 constexpr int kItem17Used = 21;
 constexpr int kHotspot14Closed = 22;
 constexpr int kHotspot15Opened = 23;

@@ -83,7 +83,8 @@ const std::vector<HotspotRow>& hotspotRows() {
       {18, child({{"a2", flag(29)}}, {13, 14}), drop(29, {13, 14})},
       // Items 13 and 14 into their slots, then the exit door (level3_exit.cpp).
       // Z_19_CLIP_FUN_1 shows the slots or the door.
-      {19, exitDoor(), OwnScripts{{"a1", "a2", "a3"}, hotspot19Scripts}, hotspot19RoomScript},
+      {19, exitDoor(), OwnScripts{{"a1", "a2", "a3"}, hotspot19Scripts, {"s_13", "s_14"}},
+       hotspot19RoomScript},
   };
   return rows;
 }

@@ -24,10 +24,12 @@ struct Puzzle {
   Script (*openScript)(Level& level, const ClipPtr& hotspotClip, const ClipPtr& inner) = nullptr;
 };
 
-// A close-up whose scripts the level writes out by hand, with its labels in order.
+// A close-up whose scripts the level writes out by hand, with its labels in order, and the slots
+// that stand on its "a1" and fill by labels of their own (the exit's, pictured in the room too).
 struct OwnScripts {
   std::vector<std::string> labels;
   LabelScripts (*scripts)(Level& level, const ClipPtr& hotspotClip, const ClipPtr& inner) = nullptr;
+  std::vector<std::string> slots;
 };
 
 using ContentForm =

@@ -27,6 +27,8 @@ namespace vantor {
 class Clip;
 class Stage;
 using ClipPtr = std::shared_ptr<Clip>;
+// What a script that may outlive its clip holds: it asks whether the clip is still there.
+using WeakClip = std::weak_ptr<Clip>;
 
 enum class MouseEventType { Press, Release, Tap, EnterFrame };
 
