@@ -286,11 +286,6 @@ void Clip::runFrameScript(int frame) {
 
 // ---- children
 
-Clip* Clip::childAt(int index) const {
-  if (index < 0 || index >= numChildren()) return nullptr;
-  return children_[static_cast<std::size_t>(index)].clip.get();
-}
-
 ClipPtr Clip::childPtrAt(int index) const {
   if (index < 0 || index >= numChildren()) return nullptr;
   return children_[static_cast<std::size_t>(index)].clip;

@@ -121,6 +121,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::vector<FrameLabel>& labels() const;
   std::optional<int> frameOf(std::string_view label) const;
   bool isPlaying() const { return playing_; }
+  // Whether any handler is attached at all (a cheap test before hasAnyListener).
+  bool hasListeners() const { return !listeners_.empty(); }
 
   void stop() { playing_ = false; }
   void play() { playing_ = true; }
@@ -139,7 +141,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // ---- children, in depth order (index 0 at the back)
   Clip* parent() const { return parent_; }
   int numChildren() const { return static_cast<int>(children_.size()); }
-  Clip* childAt(int index) const;
+  Clip* childAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].clip.get();
+  }
   ClipPtr childPtrAt(int index) const;
   // The first child with that instance name, or null.
   ClipPtr child(std::string_view name) const;

@@ -126,32 +126,49 @@ void Stage::pointerUp(Point p) {
 
 void Stage::tick() {
   ++ticks_;
-  // Clips created or removed by scripts during the walk are handled safely: the walk works on a
-  // snapshot, skips clips that have left the stage, and new clips start moving next tick.
-  std::vector<std::weak_ptr<Clip>> playing;
-  std::vector<ClipPtr> stack{root_};
-  while (!stack.empty()) {
-    ClipPtr c = std::move(stack.back());
-    stack.pop_back();
-    if (c->isPlaying()) playing.push_back(c);
-    for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->childPtrAt(i));
-  }
+  // The walks only read the tree (no script runs during them), so they go by plain pointers
+  // through lists kept from tick to tick: a tick then holds and allocates only for the few clips
+  // it finds. Clips created or removed by scripts afterwards are handled safely: what was found
+  // is held (weakly for the playing, so that a removed clip is skipped), and new clips start
+  // moving next tick. The lists are taken for the tick, so a tick inside a script is safe too.
+  std::vector<Clip*> found = std::move(found_);
+  collect(found, [](const Clip& c) { return c.isPlaying(); });
+  std::vector<std::weak_ptr<Clip>> playing = std::move(playing_);
+  playing.clear();
+  for (Clip* c : found) playing.push_back(c->weak_from_this());
   for (auto& w : playing) {
     ClipPtr c = w.lock();
     if (c && c->onStage() && c->isPlaying()) c->advanceFrame();
   }
-  std::vector<ClipPtr> listening;
-  stack.assign(1, root_);
-  while (!stack.empty()) {
-    ClipPtr c = std::move(stack.back());
-    stack.pop_back();
-    if (c->hasAnyListener(MouseEventType::EnterFrame)) listening.push_back(c);
-    for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->childPtrAt(i));
-  }
+  collect(found, [](const Clip& c) {
+    return c.hasListeners() && c.hasAnyListener(MouseEventType::EnterFrame);
+  });
+  std::vector<ClipPtr> listening = std::move(listening_);
+  listening.clear();
+  for (Clip* c : found) listening.push_back(c->shared_from_this());
   for (auto& c : listening) {
     if (!c->onStage()) continue;
     c->dispatch(MouseEvent{MouseEventType::EnterFrame, c.get(), c.get(), pointer_});
   }
+  listening.clear();
+  playing.clear();
+  found_ = std::move(found);
+  playing_ = std::move(playing);
+  listening_ = std::move(listening);
+}
+
+template <typename Wanted>
+void Stage::collect(std::vector<Clip*>& found, Wanted wanted) {
+  found.clear();
+  std::vector<Clip*> stack = std::move(walk_);
+  stack.assign(1, root_.get());
+  while (!stack.empty()) {
+    Clip* c = stack.back();
+    stack.pop_back();
+    if (wanted(*c)) found.push_back(c);
+    for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->childAt(i));
+  }
+  walk_ = std::move(stack);
 }
 
 }  // namespace vantor

@@ -54,6 +54,9 @@ class Stage {
 
  private:
   void bubble(MouseEventType type, Clip* target, Point p);
+  // The clips on the stage for which `wanted` holds, in depth-first order.
+  template <typename Wanted>
+  void collect(std::vector<Clip*>& found, Wanted wanted);
 
   const SymbolLibrary& library_;
   ClipPtr root_;
@@ -63,6 +66,10 @@ class Stage {
   std::weak_ptr<Clip> pressTapOwner_;  // the clip whose tap handler the press was under
   std::uint64_t ticks_ = 0;
   std::unique_ptr<Motion> motion_;
+  // Kept from tick to tick so that a tick allocates nothing once they have grown.
+  std::vector<Clip*> walk_, found_;
+  std::vector<std::weak_ptr<Clip>> playing_;
+  std::vector<ClipPtr> listening_;
 };
 
 }  // namespace vantor
