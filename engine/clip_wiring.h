@@ -30,6 +30,14 @@ inline void attachScripts(Clip& clip, const Owner& owner, LabelScripts scripts) 
   }
 }
 
+// The clip behind `weak`, stopped where it stands; null when it has gone (a script that runs
+// after its clip left the stage does nothing).
+inline ClipPtr stopped(const WeakClip& weak) {
+  ClipPtr clip = weak.lock();
+  if (clip) clip->stop();
+  return clip;
+}
+
 inline void setVisible(const ClipPtr& clip, bool visible) {
   if (clip) clip->setVisible(visible);
 }

@@ -34,10 +34,7 @@ Script waitUnlessDone(Level& level, const ClipPtr& content, int doneFlag, std::s
                       bool unlockToWait) {
   return on(content, [&level, doneFlag, doneLabel, unlockToWait](Clip& c) {
     c.stop();
-    if (level.flag(doneFlag) == 1) {
-      c.gotoAndStop(doneLabel);
-      return;
-    }
+    if (skipToDone(level, c, doneFlag, doneLabel)) return;
     if (unlockToWait) level.unlock();
   });
 }
@@ -88,10 +85,7 @@ LabelScripts tapScripts(Level& level, const ClipPtr& content, const Tap& p,
   WeakClip weakContent = content;
   Script first = on(content, [&level, p, handler, weakContent](Clip& c) {
     c.stop();
-    if (level.flag(p.flag) == 1) {
-      c.gotoAndStop("a3");
-      return;
-    }
+    if (skipToDone(level, c, p.flag, "a3")) return;
     armTap(level, c.shared_from_this(), "clickmc", handler, [&level, flag = p.flag, weakContent] {
       level.setFlag(flag, 1);
       level.answerOpened();
@@ -116,10 +110,7 @@ LabelScripts puzzleScripts(Level& level, int hotspot, const ClipPtr& hotspotClip
   WeakClip weakHotspot = hotspotClip;
   Script face = on(content, [&level, p, handler, weakContent](Clip& c) {
     c.stop();
-    if (level.flag(p.solvedFlag) == 1) {
-      c.gotoAndStop("a4");
-      return;
-    }
+    if (skipToDone(level, c, p.solvedFlag, "a4")) return;
     armTap(level, c.shared_from_this(), "clickmc", handler, [&level, weakContent] {
       ClipPtr inner = weakContent.lock();
       if (!inner) return;
@@ -129,10 +120,7 @@ LabelScripts puzzleScripts(Level& level, int hotspot, const ClipPtr& hotspotClip
   });
   Script puzzle = on(content, [&level, p](Clip& c) {
     c.stop();
-    if (level.flag(p.solvedFlag) == 1) {
-      c.gotoAndStop("a4");
-      return;
-    }
+    if (skipToDone(level, c, p.solvedFlag, "a4")) return;
     if (p.setUp) p.setUp(c.shared_from_this());
   });
   Script solved = [&level, p] {
@@ -180,6 +168,12 @@ void hideTakenPictures(const Level& level, const Clip& clip, const std::vector<i
   for (int k : items)
     if (level.itemTaken(k))
       if (ClipPtr picture = clip.child(numbered("obj", k, "_0"))) picture->setVisible(false);
+}
+
+bool skipToDone(const Level& level, Clip& clip, int doneFlag, const std::string& doneLabel) {
+  if (level.flag(doneFlag) != 1) return false;
+  clip.gotoAndStop(doneLabel);
+  return true;
 }
 
 void armTap(Level& level, const ClipPtr& content, const std::string& clickChild,

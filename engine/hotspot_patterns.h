@@ -173,6 +173,9 @@ LabelScripts contentScripts(Level& level, int hotspot, const ClipPtr& hotspotCli
 void startAutoClose(Level& level, int hotspot, const ClipPtr& hotspotClip, const AutoClose& close);
 // Hides the pictures "obj" + k + "_0" in `clip` of the items that have been taken.
 void hideTakenPictures(const Level& level, const Clip& clip, const std::vector<int>& items);
+// A clip whose event has happened already (`doneFlag` is set) goes straight to `doneLabel` and
+// stops there; true when it did, and its script has nothing more to do.
+bool skipToDone(const Level& level, Clip& clip, int doneFlag, const std::string& doneLabel);
 // The hand cursor on the content's `clickChild` and a tap handler that runs `onTap` once.
 void armTap(Level& level, const ClipPtr& content, const std::string& clickChild,
             const std::string& handler, std::function<void()> onTapped);

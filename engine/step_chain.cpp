@@ -30,13 +30,9 @@ struct WaitStep {
 };
 
 void waitScript(Level& level, const std::weak_ptr<Clip>& weak, const WaitStep& step) {
-  const ClipPtr clip = weak.lock();
+  const ClipPtr clip = stopped(weak);
   if (!clip) return;
-  clip->stop();
-  if (level.flag(step.wait.flag) == 1) {
-    clip->gotoAndStop(step.next);
-    return;
-  }
+  if (skipToDone(level, *clip, step.wait.flag, step.next)) return;
   if (step.unlocks) level.unlock();
   // An item is recognised by the engine when it is dropped here; a tap needs a handler.
   if (step.wait.kind != Wait::Kind::Tap) return;
@@ -48,9 +44,8 @@ void waitScript(Level& level, const std::weak_ptr<Clip>& weak, const WaitStep& s
 
 void openScript(Level& level, const std::weak_ptr<Clip>& weak, int hotspot,
                 const StepChain& chain) {
-  const ClipPtr clip = weak.lock();
+  const ClipPtr clip = stopped(weak);
   if (!clip) return;
-  clip->stop();
   if (chain.autoClose) {
     Clip* hotspotClip = clip->parent();
     startAutoClose(level, hotspot, hotspotClip ? hotspotClip->shared_from_this() : nullptr,

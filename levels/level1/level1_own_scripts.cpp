@@ -25,13 +25,9 @@ void Z_1_CLIP_CLICK1(Level& level, const WeakClip& inner) {
 }
 
 void Z_1_CLIP_SUB_FUN_1(Level& level, const WeakClip& inner) {
-  const ClipPtr clip = inner.lock();
+  const ClipPtr clip = stopped(inner);
   if (!clip) return;
-  clip->stop();
-  if (level.flag(1) == 1) {
-    clip->gotoAndStop("a3");
-    return;
-  }
+  if (patterns::skipToDone(level, *clip, 1, "a3")) return;
   armTap(level, clip, "clickmc", "Z_1_CLIP_CLICK",
          [&level, inner] { Z_1_CLIP_CLICK(level, inner); });
 }
@@ -64,19 +60,15 @@ void Z_16_CLIP_CLICK(Level& level, const WeakClip& inner) {
 }
 
 void Z_16_CLIP_SUB_FUN_1(Level& level, const WeakClip& inner) {
-  const ClipPtr clip = inner.lock();
+  const ClipPtr clip = stopped(inner);
   if (!clip) return;
-  clip->stop();
   if (level.flag(22) == 1) clip->gotoAndStop("p");
 }
 
 void Z_16_CLIP_SUB_FUN_p(Level& level, const WeakClip& inner) {
   const ClipPtr clip = inner.lock();
   if (!clip) return;
-  if (level.flag(23) == 1) {
-    clip->gotoAndStop("a3");
-    return;
-  }
+  if (patterns::skipToDone(level, *clip, 23, "a3")) return;
   level.unlock();
   clip->stop();
   armTap(level, clip, "clickmc", "Z_16_CLIP_CLICK",
@@ -84,9 +76,8 @@ void Z_16_CLIP_SUB_FUN_p(Level& level, const WeakClip& inner) {
 }
 
 void Z_16_CLIP_SUB_FUN_3(Level& level, const WeakClip& inner) {
-  const ClipPtr clip = inner.lock();
+  const ClipPtr clip = stopped(inner);
   if (!clip) return;
-  clip->stop();
   if (level.flag(23) == 1) clip->gotoAndStop("a5");
 }
 
@@ -112,9 +103,8 @@ LabelScripts lightSwitchScripts(Level& level, const ClipPtr& inner) {
 
 Script darkPictureScript(Level& level, const ClipPtr& hotspotClip) {
   return [&level, weak = WeakClip(hotspotClip)] {  // Z_2_CLIP_FUN_1
-    const ClipPtr clip = weak.lock();
+    const ClipPtr clip = stopped(weak);
     if (!clip) return;
-    clip->stop();
     setVisible(clip->child("DarkMc"), level.flag(4) == 1);
   };
 }

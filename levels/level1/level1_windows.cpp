@@ -78,9 +78,8 @@ void showParts(Level& level, const WeakClip& content) {
 }
 
 void IN_WIN_7_FUN_1(Level& level, const WeakClip& content) {
-  const ClipPtr clip = content.lock();
+  const ClipPtr clip = stopped(content);
   if (!clip) return;
-  clip->stop();
   // Four open parts are an open window even if the check never came (the game was saved or the
   // window closed in the moment before it): without this the window would stay shut for good.
   if (level.flag(kOpenFlag) == 1 || allPartsOpen(level)) {
@@ -92,9 +91,8 @@ void IN_WIN_7_FUN_1(Level& level, const WeakClip& content) {
 }
 
 void IN_WIN_7_FUN_2(Level& level, const WeakClip& content) {
-  const ClipPtr clip = content.lock();
+  const ClipPtr clip = stopped(content);
   if (!clip) return;
-  clip->stop();
   level.SINGLE_OBJECT_PROC_FUN(clip, {34});
 }
 

@@ -26,13 +26,9 @@ void Z_26_CLIP_CLICK(Level& level, const WeakClip& clip) {
 }
 
 void Z_26_CLIP_FUN_1(Level& level, const WeakClip& clip) {
-  const ClipPtr c = clip.lock();
+  const ClipPtr c = stopped(clip);
   if (!c) return;
-  c->stop();
-  if (level.flag(kInRoomFlag) == 1) {
-    c->gotoAndStop("a4");
-    return;
-  }
+  if (patterns::skipToDone(level, *c, kInRoomFlag, "a4")) return;
   armTap(level, c, "clickmc", "Z_26_CLIP_CLICK", [&level, clip] { Z_26_CLIP_CLICK(level, clip); });
 }
 

@@ -53,9 +53,8 @@ void Z_19_CLIP_SUB_FUN_1_20_21_22_CHECK_FUN(Level& level, const WeakClip& inner)
 // ---- the slots: "a1" empty (a filled one goes on to "a3"), "a2" the item going in, "a3" full
 
 void slotFirst(Level& level, const WeakClip& slotClip, const Slot& slot) {  // ..._1
-  const ClipPtr clip = slotClip.lock();
+  const ClipPtr clip = stopped(slotClip);
   if (!clip) return;
-  clip->stop();
   if (level.flag(slot.flag) == 1) clip->gotoAndStop("a3");
 }
 
@@ -85,13 +84,9 @@ void attachSlot(Level& level, const ClipPtr& slotClip, const Slot& slot, const W
 // ---- the close-up: "a1" the slots, "a2" opening, "a3" open
 
 void Z_19_CLIP_SUB_FUN_1(Level& level, const WeakClip& inner) {
-  const ClipPtr clip = inner.lock();
+  const ClipPtr clip = stopped(inner);
   if (!clip) return;
-  clip->stop();
-  if (level.flag(kBothFilled) == 1) {
-    clip->gotoAndStop("a3");
-    return;
-  }
+  if (patterns::skipToDone(level, *clip, kBothFilled, "a3")) return;
   for (const Slot& slot : kSlots)
     if (const ClipPtr slotClip = clip->child(slot.name)) attachSlot(level, slotClip, slot, inner);
 }
