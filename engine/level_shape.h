@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/hotspot_patterns.h"
@@ -30,6 +31,12 @@ struct WindowRow {
   int number = 0;
   Form content;
 };
+
+// The form a close-up or a window's content follows: one of the engine's, or one of the level's
+// own (`LevelForms`, which its visitors add).
+template <typename... LevelForms>
+using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops,
+                                 patterns::Tap, patterns::View, patterns::StepChain, LevelForms...>;
 
 // The engine's forms, as they are: a level's visitor says `using PatternForms::operator();`.
 struct PatternForms {

@@ -28,9 +28,7 @@ struct OwnScripts {
   std::vector<std::pair<std::string, std::string>> children;
 };
 
-using ContentForm =
-    std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops, patterns::Tap,
-                 patterns::View, patterns::StepChain, Puzzle, OwnScripts>;
+using ContentForm = shape::ContentForm<Puzzle, OwnScripts>;
 
 using HotspotRow = shape::HotspotRow<ContentForm>;
 using WindowRow = shape::WindowRow<ContentForm>;

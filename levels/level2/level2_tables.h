@@ -19,8 +19,7 @@ struct Clue {
   int flag = 0;
 };
 
-using ContentForm = std::variant<patterns::Drop, patterns::DropAutoClose, patterns::Tap,
-                                 patterns::View, Dials, Clue>;
+using ContentForm = shape::ContentForm<Dials, Clue>;
 
 using HotspotRow = shape::HotspotRow<ContentForm>;
 using WindowRow = shape::WindowRow<ContentForm>;

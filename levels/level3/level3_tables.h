@@ -32,9 +32,7 @@ struct OwnScripts {
   std::vector<std::string> slots;
 };
 
-using ContentForm =
-    std::variant<patterns::Drop, patterns::DropAutoClose, patterns::TwoDrops, patterns::Tap,
-                 patterns::View, patterns::StepChain, Puzzle, OwnScripts>;
+using ContentForm = shape::ContentForm<Puzzle, OwnScripts>;
 
 using HotspotRow = shape::HotspotRow<ContentForm>;
 
