@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,15 +32,25 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// A day of game time: a script's longest wait, and far below what would overflow in
+// milliseconds (a wait is played frame by frame, so a longer one would only hang the runner).
+constexpr long long kLongestWaitMs = 24LL * 60 * 60 * 1000;
+
 std::optional<long long> duration(const std::string& w) {
   long long v = 0;
   const char* end = w.data() + w.size();
   auto [p, ec] = std::from_chars(w.data(), end, v);
   if (ec != std::errc{} || v < 0) return std::nullopt;
   const std::string unit(p, end);
-  if (unit.empty() || unit == "ms") return v;
-  if (unit == "s") return v * 1000;
-  return std::nullopt;
+  long long ms = 0;
+  if (unit.empty() || unit == "ms")
+    ms = v;
+  else if (unit == "s" && v <= kLongestWaitMs / 1000)
+    ms = v * 1000;
+  else
+    return std::nullopt;
+  if (ms > kLongestWaitMs) return std::nullopt;
+  return ms;
 }
 
 std::optional<Place> place(const std::string& w) {
@@ -48,7 +59,9 @@ std::optional<Place> place(const std::string& w) {
   const auto comma = w.find(',');
   if (comma == std::string::npos) return std::nullopt;
   try {
-    return Place{{}, std::stod(w.substr(1, comma - 1)), std::stod(w.substr(comma + 1))};
+    const double x = std::stod(w.substr(1, comma - 1)), y = std::stod(w.substr(comma + 1));
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    return Place{{}, x, y};
   } catch (...) {
     return std::nullopt;
   }
@@ -165,7 +178,7 @@ ParseResult parseLines(const std::string& text, const std::string& fileName,
       case Step::Kind::Wait: {
         auto ms = w.size() == 1 ? duration(w[0]) : std::nullopt;
         if (!ms) {
-          fail("wait needs a time such as 500 or 2s");
+          fail("wait needs a time such as 500 or 2s, at most a day");
           continue;
         }
         s.ms = *ms;
