@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/level_art_reader.h"
+#include "app/play_recorder.h"
 #include "app/startup_clock.h"
 #include "platform/art/art_parts.h"
 #include "platform/backends/sdl/services/desktop_network.h"
@@ -14,9 +15,9 @@
 #include "platform/backends/sdl/services/pref_path.h"
 #include "platform/backends/sdl/services/sdl_browser.h"
 #include "platform/backends/sdl/services/walkthrough_folder.h"
+#include "platform/display/motion.h"
 #include "platform/services/clock_tweens.h"
 #include "platform/services/file_store.h"
-#include "platform/display/motion.h"
 #include "platform/services/memory_store.h"
 #include "platform/services/mutable_sound.h"
 #include "platform/services/null_ads.h"
@@ -87,6 +88,16 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
       std::fprintf(stderr, "vantor: sound %s\n", sound.muted() ? "off" : "on");
     }
   });
+  std::unique_ptr<PlayRecorder> recorder;
+  if (!options.recordFile.empty()) {
+    recorder =
+        std::make_unique<PlayRecorder>(options.recordFile, player, system, network, options.phone);
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "vantor: cannot write the recording %s; the game plays unrecorded\n",
+                   options.recordFile.c_str());
+      recorder.reset();
+    }
+  }
   game.start();
   bool firstFrameSeen = false;
   while (window->step()) {
@@ -103,6 +114,7 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
     }
     window->waitForNextStep();
   }
+  if (recorder) recorder->finish(game.main());
   return 0;
 }
 

@@ -13,8 +13,9 @@ namespace vantor {
 struct DesktopOptions {
   std::string artDir = "art";
   bool phone = false;
-  bool mute = false;          // start with the sound off (M switches it)
-  bool reduceMotion = false;  // no room slides or eased openings
+  std::string recordFile;            // --record: the play written there as a runner script
+  bool mute = false;                 // start with the sound off (M switches it)
+  bool reduceMotion = false;         // no room slides or eased openings
   bool reportStartup = false;        // print "first frame: N ms"
   bool exitAfterFirstFrame = false;  // and quit right after it
   double processStartMs = 0;         // processStartMs() taken first thing in main

@@ -1,13 +1,13 @@
-#include "tools/play/level_state.h"
+#include "app/game_state.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
 
+#include "app/main_flags.h"
 #include "platform/services/memory_store.h"
-#include "tools/play/main_flags.h"
 
-namespace vantor::play {
+namespace vantor {
 namespace {
 
 void writeValue(std::ostream& out, const StoreValue& v) {
@@ -89,4 +89,4 @@ std::string stateDigest(MainClass& main, bool withClocks) {
   return hex;
 }
 
-}  // namespace vantor::play
+}  // namespace vantor

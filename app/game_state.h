@@ -9,7 +9,7 @@
 #include "engine/saved_game.h"
 #include "shell/main_class.h"
 
-namespace vantor::play {
+namespace vantor {
 
 // The live level as the engine's level object, or null when no level is live.
 const Level* liveEngineLevel(MainClass& main);
@@ -28,4 +28,4 @@ std::string savedGameText(const SavedGame& game, bool withClocks = true);
 // 16 hex digits over the main object's flags and, when a level is live, its saved-game fields.
 std::string stateDigest(MainClass& main, bool withClocks = true);
 
-}  // namespace vantor::play
+}  // namespace vantor

@@ -2,8 +2,8 @@
 // A level's art read from the art folder when the level is chosen: quick and local, so the
 // answer comes at once. Faults are logged, naming the file; the level is then not entered.
 #include "platform/art/art_parts.h"
-#include "shell/level_art.h"
 #include "seam/level_list.h"
+#include "shell/level_art.h"
 
 namespace vantor {
 

@@ -4,13 +4,15 @@
 
 #include "app/desktop_game.h"
 #include "app/game.h"
+#include "app/play_recorder.h"
 #include "app/startup_clock.h"
 
 namespace {
 
 constexpr const char* kHelp =
     R"(usage: vantor [--art DIR] [--fullscreen] [--software] [--size WxH] [--phone] [--mute]
-              [--reduce-motion] [--report-startup] [--exit-after-first-frame]
+              [--reduce-motion] [--record FILE.play] [--report-startup]
+              [--exit-after-first-frame]
 
   --art DIR     the art folder (default: art)
   --fullscreen  full screen instead of a window
@@ -21,6 +23,11 @@ constexpr const char* kHelp =
   --mute        start with the sound off (M turns it on and off)
   --reduce-motion
                 no slides or fades between views (the state changes at once as always)
+  --record FILE.play
+                writes the play as a script of the runner as it goes: every input with its
+                time on the game's clock, ending with the digest of the state reached when the
+                game closes; vantor-play FILE.play replays it (start from no saved games, e.g.
+                VANTOR_DATA_DIR set to an empty folder, so that the replay starts alike)
   --report-startup          prints "first frame: N ms", the time from the start of the
                             process to its first frame shown
   --exit-after-first-frame  quits (as closing the window does) once the first frame is shown
@@ -42,6 +49,7 @@ int main(int argc, char** argv) {
     }
     if (a == "--art" && i + 1 < argc) options.artDir = argv[++i];
     if (a == "--phone") options.phone = true;
+    if (a == "--record" && i + 1 < argc) options.recordFile = argv[++i];
     if (a == "--report-startup") options.reportStartup = true;
     if (a == "--exit-after-first-frame") options.exitAfterFirstFrame = true;
     if (a == "--mute") options.mute = true;

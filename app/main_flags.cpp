@@ -1,10 +1,10 @@
-#include "tools/play/main_flags.h"
+#include "app/main_flags.h"
 
 #include <map>
 #include <string>
 #include <variant>
 
-namespace vantor::play {
+namespace vantor {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::optional<double> mainFlag(const MainClass& m, std::string_view name) {
                     it->second);
 }
 
-}  // namespace vantor::play
+}  // namespace vantor

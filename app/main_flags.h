@@ -7,10 +7,10 @@
 
 #include "shell/main_class.h"
 
-namespace vantor::play {
+namespace vantor {
 
 std::optional<double> mainFlag(const MainClass& main, std::string_view name);
 // Every name mainFlag knows, in a fixed order.
 std::vector<std::string> mainFlagNames();
 
-}  // namespace vantor::play
+}  // namespace vantor

@@ -91,6 +91,7 @@ void Stage::bubble(MouseEventType type, Clip* target, Point p) {
 }
 
 void Stage::pointerDown(Point p) {
+  if (observer_) observer_(PointerAction::Down, p);
   pointer_ = p;
   pointerDown_ = true;
   Clip* target = inputTarget(p);
@@ -101,10 +102,12 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
+  if (observer_) observer_(PointerAction::Move, p);
   pointer_ = p;
 }
 
 void Stage::pointerUp(Point p) {
+  if (observer_) observer_(PointerAction::Up, p);
   pointer_ = p;
   pointerDown_ = false;
   Clip* target = inputTarget(p);

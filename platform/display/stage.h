@@ -8,6 +8,7 @@
 // off let the pointer through to what lies beneath. When nothing takes the pointer, the stage's
 // root is the target.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ class Stage {
   void pointerUp(Point p);
   Point pointer() const { return pointer_; }
   bool pointerIsDown() const { return pointerDown_; }
+  // Sees every pointer event before the stage handles it (a recording of the play).
+  enum class PointerAction { Down, Move, Up };
+  using PointerObserver = std::function<void(PointerAction, Point)>;
+  void setPointerObserver(PointerObserver observer) { observer_ = std::move(observer); }
   // The object that would take a press at p (the stage's root when none).
   Clip* inputTarget(Point p) const;
   // Whether the hand cursor shows at p: the target or one of its ancestors is in button mode.
@@ -70,6 +75,7 @@ class Stage {
   std::vector<Clip*> walk_, found_;
   std::vector<std::weak_ptr<Clip>> playing_;
   std::vector<ClipPtr> listening_;
+  PointerObserver observer_;
 };
 
 }  // namespace vantor

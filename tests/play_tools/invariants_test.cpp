@@ -5,8 +5,8 @@
 #include <functional>
 #include <sstream>
 
+#include "app/game_state.h"
 #include "platform/art/art_loader.h"
-#include "tools/play/level_state.h"
 #include "tools/play/play_runner.h"
 #include "tools/play/play_session.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "tools/play/level_state.h"
+#include "app/game_state.h"
 #include "tools/play/play_session.h"
 
 namespace vantor::play {

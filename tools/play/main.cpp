@@ -45,6 +45,8 @@ run exit non-zero.
               tapping stage/simulatedInterstitial/closeBtn or stage/simulatedVideo/closeBtn
               (it shows once the video's countdown ends); "ad" and "video" steps fail
 
+  --trace-points
+              prints the stage point each clip path of a step stands for
   --monkey    plays R runs (default 200) of N random events (default 1000) instead of scripts;
               run r plays seed S + r (default S = 1), as a desktop or (one run in three, or all
               with --simulated-ads) as a phone with the simulated adverts, from the loading
@@ -132,6 +134,8 @@ int main(int argc, char** argv) {
       options.simulatedAds = true;
     } else if (a == "--art-per-level") {
       perLevel = true;
+    } else if (a == "--trace-points") {
+      options.tracePoints = true;
     } else if (a == "--monkey") {
       monkey = true;
     } else if ((a == "--runs" || a == "--events" || a == "--seed") && i + 1 < argc) {

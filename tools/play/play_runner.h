@@ -21,6 +21,9 @@ struct RunOptions {
   // The advert services are the desktop's simulated ones, which fill their requests by
   // themselves and draw on the stage; implies `phone`. "ad" and "video" steps then fail.
   bool simulatedAds = false;
+  // Prints the stage point each clip path of a step stands for ("point level/DownBtn @350,422"),
+  // to drive the real window through the same play.
+  bool tracePoints = false;
   // Where the game's file store keeps the saved games; empty: they stay in memory.
   std::filesystem::path dataDir;
   ScreenshotWriter screenshot;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/game_state.h"
+#include "app/main_flags.h"
 #include "platform/services/file_store.h"
-#include "tools/play/level_state.h"
-#include "tools/play/main_flags.h"
 #include "tools/play/play_script.h"
 
 namespace vantor::play {
@@ -200,6 +200,7 @@ bool Session::locate(const Place& place, Point& p, std::string& why) {
   }
   const Rect r = c->stageBounds();
   p = {r.x + r.w / 2, r.y + r.h / 2};
+  if (options_.tracePoints) out_ << "  point " << place.path << " @" << p.x << "," << p.y << "\n";
   return true;
 }
 
