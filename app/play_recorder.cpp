@@ -22,6 +22,8 @@ const char* keyName(Key key) {
       return "menu";
     case Key::Search:
       return "search";
+    case Key::Spots:
+      return "spots";
     case Key::Other:
       break;
   }

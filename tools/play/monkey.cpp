@@ -149,7 +149,10 @@ class EventSource {
     }
     if (roll < 87) return "wait " + std::to_string(random_.below(2001));
     if (roll < 91) return "key back";
-    if (roll < 92) return random_.below(2) ? "key menu" : "key search";
+    if (roll < 92) {
+      static constexpr const char* kOtherKeys[] = {"key menu", "key search", "key spots"};
+      return kOtherKeys[random_.below(3)];
+    }
     if (roll < 95) {
       if (background_) return "foreground";
       background_ = true;
