@@ -4,7 +4,6 @@
 
 #include "app/desktop_game.h"
 #include "app/game.h"
-#include "app/play_recorder.h"
 #include "app/startup_clock.h"
 
 namespace {
