@@ -67,6 +67,39 @@ void addArtRequirements(art::Requirements& req, const RoomView& view,
 // The path of hotspot n's room child "m" + n + "_2" inside its clip at `hotspotClip`.
 std::string roomChildPath(const std::string& hotspotClip, int hotspot);
 
+// The art needs of a level's hotspot rows, in row order: each one's room view in its clip, then
+// `ownPictures(hotspotClip, row)` (the level's own pictures there), then its inner clip's labels
+// by `labelsOf(form)` and `contentNeeds(innerClip, row)` for the form it follows.
+struct NoOwnPictures {
+  void operator()(const std::string&, const auto&) const {}
+};
+template <typename Rows, typename LabelsOf, typename ContentNeeds,
+          typename OwnPictures = NoOwnPictures>
+void addHotspotRowNeeds(art::Requirements& req, const LevelData& data, const Rows& rows,
+                        LabelsOf labelsOf, ContentNeeds contentNeeds,
+                        OwnPictures ownPictures = {}) {
+  for (const auto& row : rows) {
+    const std::string hotspot = hotspotClipPath(data, row.number);
+    addArtRequirements(req, row.room, hotspot, row.number, data.exitDoor);
+    ownPictures(hotspot, row);
+    const std::string inner = innerClipPath(data, row.number);
+    req.labels(inner, labelsOf(row.inner));
+    contentNeeds(inner, row);
+  }
+}
+
+// The art needs of a level's window rows, in row order: each content clip's labels by
+// `labelsOf(form)` and `contentNeeds(contentClip, row)` for the form it follows.
+template <typename Rows, typename LabelsOf, typename ContentNeeds>
+void addWindowRowNeeds(art::Requirements& req, const LevelData& data, const Rows& rows,
+                       LabelsOf labelsOf, ContentNeeds contentNeeds) {
+  for (const auto& row : rows) {
+    const std::string content = windowContentPath(data, row.number);
+    req.labels(content, labelsOf(row.content));
+    contentNeeds(content, row);
+  }
+}
+
 // The art needs of a content clip that follows one of the engine's forms; a level's visitor
 // derives from it (`using PatternNeeds::operator();`) and adds its own forms.
 struct PatternNeeds {

@@ -51,21 +51,17 @@ art::Requirements level1ArtRequirements() {
   art::Requirements req = levelArtRequirements(data);
   const std::string& root = data.rootSymbol;
 
-  for (const HotspotRow& row : hotspotRows()) {
-    const std::string hotspot = patterns::hotspotClipPath(data, row.number);
-    patterns::addArtRequirements(req, row.room, hotspot, row.number, data.exitDoor);
-    const std::string inner = patterns::innerClipPath(data, row.number);
-    req.labels(inner, contentLabels(row.inner));
-    std::visit(ContentNeeds{req, inner, 0}, row.inner);
-  }
+  patterns::addHotspotRowNeeds(req, data, hotspotRows(), contentLabels,
+                               [&req](const std::string& inner, const HotspotRow& row) {
+                                 std::visit(ContentNeeds{req, inner, 0}, row.inner);
+                               });
   // Hotspot 1's second tap shows the dark picture of hotspot 2, which its room state follows.
   req.child(root + "@a1/Clip1/m2", "DarkMc", {"a1"});
 
-  for (const WindowRow& row : windowRows()) {
-    const std::string content = patterns::windowContentPath(data, row.number);
-    req.labels(content, contentLabels(row.content));
-    std::visit(ContentNeeds{req, content, row.number}, row.content);
-  }
+  patterns::addWindowRowNeeds(req, data, windowRows(), contentLabels,
+                              [&req](const std::string& content, const WindowRow& row) {
+                                std::visit(ContentNeeds{req, content, row.number}, row.content);
+                              });
   return req;
 }
 

@@ -30,14 +30,11 @@ art::Requirements level2ArtRequirements() {
   const LevelData data = level2Data();
   art::Requirements req = levelArtRequirements(data);
 
-  for (const HotspotRow& row : hotspotRows()) {
-    // Every done state of this level is "a3", and only spots with one give pictures.
-    const std::string hotspot = patterns::hotspotClipPath(data, row.number);
-    patterns::addArtRequirements(req, row.room, hotspot, row.number, data.exitDoor);
-    const std::string inner = patterns::innerClipPath(data, row.number);
-    req.labels(inner, contentLabels(row.inner));
-    std::visit(ContentNeeds{{req, inner, row.number}}, row.inner);
-  }
+  // Every done state of this level is "a3", and only spots with one give pictures.
+  patterns::addHotspotRowNeeds(req, data, hotspotRows(), contentLabels,
+                               [&req](const std::string& inner, const HotspotRow& row) {
+                                 std::visit(ContentNeeds{{req, inner, row.number}}, row.inner);
+                               });
 
   // The in-room clip of room "a3": its tap area on "a1", its animation to its resting "a4".
   const std::string inRoom =
@@ -46,11 +43,10 @@ art::Requirements level2ArtRequirements() {
   req.child(inRoom, "clickmc", {"a1"});
   req.tapTarget(inRoom + "@a1/clickmc", {art::tapView("room", data.rootSymbol + "@" + labelOf(3))});
 
-  for (const WindowRow& row : windowRows()) {
-    const std::string content = patterns::windowContentPath(data, row.number);
-    req.labels(content, contentLabels(row.content));
-    std::visit(ContentNeeds{{req, content, 0}}, row.content);
-  }
+  patterns::addWindowRowNeeds(req, data, windowRows(), contentLabels,
+                              [&req](const std::string& content, const WindowRow& row) {
+                                std::visit(ContentNeeds{{req, content, 0}}, row.content);
+                              });
   return req;
 }
 

@@ -49,25 +49,24 @@ art::Requirements level3ArtRequirements() {
   art::Requirements req = levelArtRequirements(data);
   const std::string& root = data.rootSymbol;
 
-  for (const HotspotRow& row : hotspotRows()) {
-    // Hotspots 9 and 10 have no room child: the clip itself shows the spot.
-    const std::string hotspot = patterns::hotspotClipPath(data, row.number);
-    patterns::addArtRequirements(req, row.room, hotspot, row.number, data.exitDoor);
-    slotPictureNeeds(req, hotspot, row);
-    const std::string inner = patterns::innerClipPath(data, row.number);
-    req.labels(inner, contentLabels(row.inner));
-    std::visit(ContentNeeds{{req, inner, row.number}}, row.inner);
-  }
+  // Hotspots 9 and 10 have no room child: the clip itself shows the spot.
+  patterns::addHotspotRowNeeds(
+      req, data, hotspotRows(), contentLabels,
+      [&req](const std::string& inner, const HotspotRow& row) {
+        std::visit(ContentNeeds{{req, inner, row.number}}, row.inner);
+      },
+      [&req](const std::string& hotspot, const HotspotRow& row) {
+        slotPictureNeeds(req, hotspot, row);
+      });
 
   // The board of room "a2": waiting, playing, done.
   req.labels(root + "@a2/Clip2/board", {"a1", "a2", "a3"});
 
-  for (const WindowRow& row : windowRows()) {
-    const std::string content = patterns::windowContentPath(data, row.number);
-    const ContentForm form = row.content;
-    req.labels(content, contentLabels(form));
-    std::visit(ContentNeeds{{req, content, 0}}, form);
-  }
+  patterns::addWindowRowNeeds(req, data, windowRows(), contentLabels,
+                              [&req](const std::string& content, const WindowRow& row) {
+                                const ContentForm form = row.content;
+                                std::visit(ContentNeeds{{req, content, 0}}, form);
+                              });
   return req;
 }
 
