@@ -108,15 +108,17 @@ void InvariantWatch::checkPanel(const Level& level) {
     for (std::size_t k = 1; k < taken.size(); ++k)
       if (taken[k] == 1 && taken_[k] != 1) fresh.push_back(static_cast<int>(k));
     const std::size_t front = std::min(fresh.size(), now.size());
-    std::vector<int> head(now.begin(), now.begin() + static_cast<long>(front));
-    std::vector<int> freshSorted = fresh, headSorted = head;
+    // Indexed copies rather than iterator-range vectors: g++ 12 at -O3 takes the latter for a
+    // delete at an offset (a false -Wfree-nonheap-object) and fails the Release build.
+    std::vector<int> freshSorted = fresh, headSorted;
+    for (std::size_t i = 0; i < front; ++i) headSorted.push_back(now[i]);
     std::sort(freshSorted.begin(), freshSorted.end());
     std::sort(headSorted.begin(), headSorted.end());
-    std::vector<int> rest(now.begin() + static_cast<long>(front), now.end());
     // What is left of the panel as it was: kept in order, nothing added.
     std::size_t at = 0;
     bool inOrder = true;
-    for (int item : rest) {
+    for (std::size_t i = front; i < now.size(); ++i) {
+      const int item = now[i];
       while (at < panel_.size() && panel_[at] != item) ++at;
       if (at == panel_.size()) {
         inOrder = false;
