@@ -10,6 +10,18 @@
 
 namespace vantor {
 
+// The start of level n's data: its root clip "MainGameMc" + n, whose symbol in the art is that
+// name and ".Root", and how many items, flags and hotspots it has.
+inline LevelData levelDataStart(int level, int items, int flags, int hotspots) {
+  LevelData d;
+  d.rootClipName = "MainGameMc" + std::to_string(level);
+  d.rootSymbol = d.rootClipName + ".Root";
+  d.itemCount = items;
+  d.flagCount = flags;
+  d.hotspotCount = hotspots;
+  return d;
+}
+
 // An item used on a hotspot's open close-up while its inner clip stands on `label`.
 struct ZoomUse {
   int item;

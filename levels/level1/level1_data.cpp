@@ -92,12 +92,8 @@ Numbered<Rule> completionRules() {
 }  // namespace
 
 LevelData level1Data() {
-  LevelData d;
-  d.rootClipName = "MainGameMc1";
-  d.rootSymbol = "MainGameMc1.Root";
-  d.itemCount = kItems;
-  d.flagCount = kFlags;
-  d.hotspotCount = kHotspots;
+  // The root clip MainGameMc1, symbol MainGameMc1.Root.
+  LevelData d = levelDataStart(1, kItems, kFlags, kHotspots);
   // A star around room "a1", which starts with no way out: hotspot 7 opens its right arrow,
   // hotspot 8 its left one, and hotspot 29 the right arrow of room "a3".
   // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid

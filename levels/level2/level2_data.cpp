@@ -85,12 +85,8 @@ Numbered<Rule> completionRules() {
 }  // namespace
 
 LevelData level2Data() {
-  LevelData d;
-  d.rootClipName = "MainGameMc2";
-  d.rootSymbol = "MainGameMc2.Root";
-  d.itemCount = kItems;
-  d.flagCount = kFlags;
-  d.hotspotCount = kHotspots;
+  // The root clip MainGameMc2, symbol MainGameMc2.Root.
+  LevelData d = levelDataStart(2, kItems, kFlags, kHotspots);
   // A chain "a1", "a2", "a3", "a4", all of it open from the start.
   // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
   // out before the hotspots' set-up, where the right and left arrows lead, whether each shows.

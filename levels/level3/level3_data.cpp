@@ -74,12 +74,8 @@ Numbered<Rule> completionRules() {
 }  // namespace
 
 LevelData level3Data() {
-  LevelData d;
-  d.rootClipName = "MainGameMc3";
-  d.rootSymbol = "MainGameMc3.Root";
-  d.itemCount = kItems;
-  d.flagCount = kFlags;
-  d.hotspotCount = kHotspots;
+  // The root clip MainGameMc3, symbol MainGameMc3.Root.
+  LevelData d = levelDataStart(3, kItems, kFlags, kHotspots);
   // A chain "a1" to "a4"; room "a1" starts with no way out (its right arrow opens on entry, see
   // kWayOutTrigger). Its loose items are laid out before the hotspots' set-up routines run.
   // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
