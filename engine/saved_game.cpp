@@ -1,6 +1,5 @@
 #include "engine/saved_game.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,17 +18,12 @@ StoreList numberedList(const std::vector<int>& values) {
   return list;
 }
 
-// A whole number of any size as text, written out in full up to 10^15 and in the exponent form
-// beyond: a stored value may be far outside what an integer type holds.
+// A whole number of any size as text, written out in full up to 10^15 and beyond that in the
+// shortest form that reads back as the same number: a stored value may be far outside what an
+// integer type holds. Formatted by snprintf, since the web build's C++ library has no
+// floating-point to_chars; one way on every platform.
 std::string wholeNumberText(double d) {
   char text[32];
-#if defined(__cpp_lib_to_chars)
-  const auto format = std::fabs(d) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
-  const auto end = std::to_chars(text, text + sizeof text, d, format).ptr;
-  return std::string(text, end);
-#else
-  // A C++ library without to_chars for floating point (the web build's): the same text, the
-  // shortest that reads back as the same number.
   if (std::fabs(d) < 1e15) {
     std::snprintf(text, sizeof text, "%.0f", d);
     return text;
@@ -39,7 +33,6 @@ std::string wholeNumberText(double d) {
     if (std::strtod(text, nullptr) == d) break;
   }
   return text;
-#endif
 }
 
 // Reads typed values out of stored ones, keeping the first fault with where it was found.
