@@ -53,11 +53,15 @@ units (`vantor-artcheck --tap-targets` measures them, and overlaps between targe
 The levels' art (`art/level1`, `art/level2`, `art/level3`) is not drawn by hand: the Python
 scripts in `tools/artgen` write it. `python3 tools/artgen/level1.py` (and `level2.py`,
 `level3.py`) writes one level's JSON files; with `--check` it writes them to a scratch folder
-instead and fails when the committed files differ. Each level's generator is split by what it
-draws: the shared drawing helpers (shapes, colours, timelines, `clip_symbol`, hit shapes), the
-items and the panel, each room with its hotspots, close-ups and inner clips, the inspection
-windows, and the root clip that places them in the shared level template
-(`art/levels/level_root.json`). The generators draw the pictures as SVG inside the symbols and
+instead and fails when the committed files differ. The files are named one way:
+`level<n>.py` is level n's generator and `level<n>_*.py` its own drawing, split by what it
+draws (`_common`, `_hotspot`: its colours, backdrops and hotspot builders; `_items`, `_panel`:
+the items and the panel; `_room<r>`: each room with its hotspots, close-ups and inner clips;
+`_windows`: the inspection windows; `_root`: the root clip that places them in the shared level
+template `art/levels/level_root.json`); `common_*.py` is what every level shares
+(`common_draw`: shapes, timelines, `clip_symbol`, hit shapes; `common_out`: writing and checking
+the files; `common_fingers`: finger-sized hit shapes; `common_layout`: fitting a close-up
+between the level bar and the down arrow). The generators draw the pictures as SVG inside the symbols and
 name every clip and label as this contract asks; after drawing, every tapped clip smaller than
 56 x 56 gets an invisible hit shape under it. The shell's art (`art/shell`) and the sounds are
 kept by hand. `scripts/generated` checks all of it in step.

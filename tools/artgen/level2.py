@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "art", "level2"))
 
-from l1out import generate  # noqa: E402
+from common_out import generate  # noqa: E402
 import level2_common  # noqa: E402
 import level2_panel  # noqa: E402
 import level2_room1  # noqa: E402

@@ -3,9 +3,9 @@ backdrops, hotspot clips, and the sky pictures that are clues in one place and d
 another."""
 import math
 
-import l1hot
-from l1common import vignette
-from l1draw import (D, S, circ, circle_pts, ell, lin, line, poly, rad, rect, star_pts, text,
+import level1_hotspot
+from level1_common import vignette
+from common_draw import (D, S, circ, circle_pts, ell, lin, line, poly, rad, rect, star_pts, text,
                     thick)
 
 P = "L2."
@@ -168,14 +168,14 @@ def night_sky(x, y, w, h, seed=1, stars=18, moon=None):
 def hotspot(n, labels, states):
     """Hotspot clip "L2.m<n>": the room states on their labels and the inner clip "m<n>_1" of
     symbol "L2.m<n>_1" on "a2" (the Level 1 builder, with this level's symbol ids)."""
-    sym = l1hot.hotspot(n, labels, states)
+    sym = level1_hotspot.hotspot(n, labels, states)
     for c in sym["children"]:
         if c.get("name") == "m%d_1" % n:
             c["symbol"] = P + "m%d_1" % n
     return sym
 
 
-on = l1hot.on
+on = level1_hotspot.on
 
 
 def item_id(k):

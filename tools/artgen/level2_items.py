@@ -2,7 +2,7 @@
 the panel item, the drag image frame and every world clip of the item."""
 import math
 
-from l1draw import circ, ell, line, path, poly, polyline, rect, rotate, star_pts, text, thick
+from common_draw import circ, ell, line, path, poly, polyline, rect, rotate, star_pts, text, thick
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, IRON, IRON_DK, IRON_HI, PAPER, PAPER_LO,
                            STEEL, STEEL_HI, WOOD, WOOD_HI, WOOD_LO, INK, SKY_HI, SKY_LO, STAR)
 

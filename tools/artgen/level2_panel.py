@@ -1,7 +1,7 @@
 """Level 2's items as symbols, the panel content (panel items md1 to md25 and slot markers nn0 to
 nn24) and the drag image, laid out like Level 1's: five places a page, pages 399 units apart."""
-from l1draw import D, S, rect
-from l1panel import (HOME, PAGE, PANEL_SCALE, PER_PAGE, SLOT_DY, SLOT_X, SLOT_Y0,
+from common_draw import D, S, rect
+from level1_panel import (HOME, PAGE, PANEL_SCALE, PER_PAGE, SLOT_DY, SLOT_X, SLOT_Y0,
                      inspect_marked)
 from level2_common import P, item_id
 from level2_items import ITEMS

@@ -1,7 +1,7 @@
 """Room "a1", the study: hotspots 1 to 6 and their close-ups."""
 import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, rotate, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, DIAL_CONSTELLATIONS, INK, IRON, IRON_DK,
                            IRON_HI, P, PAPER, PAPER_LO, ROOM, STAR, STARLIGHT, WARM, WOOD,

@@ -2,7 +2,7 @@
 item 22) leaning against the wall."""
 import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, recede, rect, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_DK, IRON_HI, P, PAPER,
                            PAPER_LO, RAINBOW, ROOM, STARLIGHT, WARM, WOOD, WOOD_DK, WOOD_HI,

@@ -2,7 +2,7 @@
 and the dome's shutter (the in-room clip m26)."""
 import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, CROWN, CROWN_TARGETS, GLASS, INK, IRON,
                            IRON_DK, IRON_HI, P, PAPER, ROOM, SKY_HI, SKY_LO, STAR, STARLIGHT,

@@ -1,7 +1,7 @@
 """Room "a4", the workshop: hotspots 20 to 25 and their close-ups."""
 import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, recede, rect, rotate, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_DK, IRON_HI, P, PAPER,
                            PAPER_LO, ROOM, STEEL, STEEL_HI, WARM, WOOD, WOOD_DK, WOOD_HI,

@@ -1,6 +1,6 @@
 """Level 2's root clip: the shared level template with this level's rooms, panel content, drag
 image and inspection window, and the observatory's name on the play page."""
-from l1root import play_page_name
+from level1_root import play_page_name
 
 
 def symbols():

@@ -1,6 +1,6 @@
 """Level 2's inspection window IN_WIN_PAN: frames "a1" to "a4" hold the windows in_1 to in_4
 (star chart, lantern, message tube, logbook), frame "empty" shows nothing."""
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, star_pts, text)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, CROWN, CROWN_TARGETS, INK, P, PAPER,
                            PAPER_LO, RAINBOW, STARLIGHT, WARM, crown_lines, frames_each, glow,

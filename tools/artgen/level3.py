@@ -5,7 +5,7 @@
     python3 tools/artgen/level3.py --check    # fails if the files are not what it would write
 
 The JSON in art/level3 is what the game loads; this script is how it is made. It draws with the
-helpers that Level 1's art shares (l1draw, l1out)."""
+helpers every level's art shares (common_*.py)."""
 import os
 import sys
 
@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "art", "level3"))
 
-from l1out import generate  # noqa: E402
+from common_out import generate  # noqa: E402
 import level3_panel  # noqa: E402
 import level3_room1  # noqa: E402
 import level3_room2  # noqa: E402

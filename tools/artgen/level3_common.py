@@ -3,8 +3,8 @@ floors, the hotspot clip of this level (every spot stays on "a1" in the room and
 through a room child), and the pictures that are a clue in one place and a puzzle in another."""
 import math
 
-from l1common import vignette
-from l1draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts, text,
+from level1_common import vignette
+from common_draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts, text,
                     thick)
 
 # ---------------------------------------------------------------- colours

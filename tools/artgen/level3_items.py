@@ -2,7 +2,7 @@
 the panel item, the drag image frame and every world clip of the item."""
 import math
 
-from l1draw import circ, ell, line, path, poly, rect, thick
+from common_draw import circ, ell, line, path, poly, rect, thick
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, PAPER, PAPER_LO, PINE_HI, PINE_LO, RED,
                            RED_HI, RED_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, bell_icon)
 

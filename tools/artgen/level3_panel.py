@@ -1,7 +1,7 @@
 """Level 3's items as symbols, the panel content (the panel items md1 to md18 and the slot
 markers nn0 to nn19) and the drag image."""
-from l1draw import S, rect
-from l1panel import inspect_marked
+from common_draw import S, rect
+from level1_panel import inspect_marked
 from level3_common import item_id
 from level3_items import ITEMS
 

@@ -1,8 +1,8 @@
 """Room "a1", the bunk room: hotspots 1 to 8, their room children and close-ups, and the loose
 bundle of firewood (item 15)."""
 
-import layout
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
+import common_layout
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
                     poly, rad, rect, swap_map, text)
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, ICE, INK, PANEL_THIRD, PAPER, PINE, PINE_DK,
                            PINE_HI, PINE_LO, RED, RED_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM,
@@ -341,7 +341,7 @@ def hs4():
                                 keys=[key(a4 + 10, True, alpha=0), key(tl.last("a4"), alpha=1)]))
     ch += keep(tl.span("a5"), world(4, X + 140, Y - 40, 2.4))
     # The stove and its ice block stand clear of the bar's "Time" and of the down arrow.
-    syms["L3.m4_1"] = clip_symbol(tl, layout.fit_between(ch, Y - 110, Y + 290, cx=X + 140))
+    syms["L3.m4_1"] = clip_symbol(tl, common_layout.fit_between(ch, Y - 110, Y + 290, cx=X + 140))
     return syms
 
 

@@ -1,6 +1,6 @@
 """Room "a2", the lounge: hotspots 9 to 11, the trail-map board and the loose biscuit tin
 (item 8) and fire steel (item 16)."""
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, move, path, poly, rect,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, move, path, poly, rect,
                     recede, text, thick, typed_slot)
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, PINE, PINE_DK, PINE_HI, PINE_LO, RED,
                            RED_LO, STEEL_DK, bell_icon, ceiling_lamp, closeup_bg, hotspot, keep,

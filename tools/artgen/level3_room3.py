@@ -1,7 +1,7 @@
 """Room "a3", the radio room: hotspots 12 to 15, their room children and close-ups."""
 import math
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, line, move, path, poly,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, line, move, path, poly,
                     rad, recede, rect, text)
 from level3_common import (BRASS, INK, PAPER, PAPER_LO, PINE, PINE_HI, PINE_LO, RED, SNOW, SNOW_LO,
                            STEEL, STEEL_DK, STEEL_HI, STEEL_LO, ceiling_lamp, closeup_bg, hotspot,

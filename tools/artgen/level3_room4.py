@@ -1,7 +1,7 @@
 """Room "a4", the gondola platform: hotspots 16 to 19, the spare gondola with its control post
 and its doors (the exit door)."""
 
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
                     poly, rad, rect, text, thick)
 from level3_common import (INK, NIGHT, NIGHT_HI, RED, RED_LO, SNOW, SNOW_LO, STEEL, STEEL_DK,
                            STEEL_LO, WARM, closeup_bg, hotspot, keep, lamp_glow, picture_of,

@@ -1,6 +1,6 @@
 """Level 3's inspection window IN_WIN_PAN: window 1, the chime card (item 9), window 2, the
 biscuit tin (item 8), and the closed frame "empty"."""
-from l1draw import D, S, Timeline, click, clip_symbol, ell, key, move, poly, rect, text
+from common_draw import D, S, Timeline, click, clip_symbol, ell, key, move, poly, rect, text
 from level3_common import PAPER, PAPER_LO, bell_icon, card, keep
 from level3_items import item8, item9
 

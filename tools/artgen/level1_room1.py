@@ -1,14 +1,14 @@
 """Room "a1", the entrance hall: hotspots 1 to 9 and their close-ups."""
 import math
 
-from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+from level1_common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_HI, PAPER, PAPER_LO, ROOM, WARM,
                       WOOD, WOOD_DK, WOOD_HI, WOOD_LO, beyond_parlour, beyond_street,
                       beyond_workshop, clock_tower_picture, closeup_bg, closeup_floor_bg,
                       door_leaf, lighthouse_picture, room_backdrop)
-from l1draw import (D, S, Timeline, move, circ, click, clip_symbol, ell, hit, key, lin, line, path, poly,
+from common_draw import (D, S, Timeline, move, circ, click, clip_symbol, ell, hit, key, lin, line, path, poly,
                     rad, rect, rotate, star_pts, swap_map, text, thick, typed_slot)
-from l1hot import hotspot, on, picture_of, world
+from level1_hotspot import hotspot, on, picture_of, world
 
 R = 1
 HALL = ROOM[1]

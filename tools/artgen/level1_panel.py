@@ -1,6 +1,6 @@
 """The items as symbols, the panel content (panel items and slot markers) and the drag image."""
-from l1draw import D, S, circ, line, rect
-from l1items import ITEMS, UNUSED, item_symbol_id
+from common_draw import D, S, circ, line, rect
+from level1_items import ITEMS, UNUSED, item_symbol_id
 
 TOTAL = 41
 PAGE = 399          # one scroll step of the panel content

@@ -2,7 +2,7 @@
 the panel item, the drag image frame and every world clip of the item."""
 import math
 
-from l1draw import (circ, circle_pts, ell, line, path, poly, polyline, rect, rotate, star_pts,
+from common_draw import (circ, circle_pts, ell, line, path, poly, polyline, rect, rotate, star_pts,
                     text, thick)
 
 BRASS, BRASS_HI, BRASS_LO = "#d9a441", "#f6c676", "#9c6f22"

@@ -2,7 +2,7 @@
 that are clues in one place and puzzles in another."""
 import math
 
-from l1draw import (D, Picture, S, circ, circle_pts, ell, key, lin, line, path, poly, rad, rect,
+from common_draw import (D, Picture, S, circ, circle_pts, ell, key, lin, line, path, poly, rad, rect,
                     rotate, star_pts, text, thick)
 
 # ---------------------------------------------------------------- colours

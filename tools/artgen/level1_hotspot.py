@@ -1,5 +1,5 @@
 """Building hotspot clips: the room states on the outer labels and the zoom view on "a2"."""
-from l1draw import D, S
+from common_draw import D, S
 
 
 def hotspot(n, labels, states, extra=None):

@@ -1,14 +1,14 @@
 """Room "a2", the workshop: hotspots 10 to 18, the loose coin (item 39) and the close-ups."""
 import math
 
-from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+from level1_common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_HI, PAPER, PAPER_LO, ROOM, WARM,
                       WOOD, WOOD_DK, WOOD_HI, WOOD_LO, closeup_bg, closeup_floor_bg,
                       looking_down_bg, room_backdrop, train_picture)
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, rotate, star_pts, swap_map, text, thick)
-from l1hot import hotspot, on, picture_of, world
-from l1room1 import BELLS, bell, keyhole_plate
+from level1_hotspot import hotspot, on, picture_of, world
+from level1_room1 import BELLS, bell, keyhole_plate
 
 R = 2
 RUST, RUST_HI, RUST_LO = "#8a4a2a", "#b86a3a", "#5a2e1a"
@@ -186,7 +186,7 @@ def safe_door(dx, dy, dw, dh, s, wheel):
 
 
 def _wheel():
-    from l1items import item9
+    from level1_items import item9
     return item9()
 
 
@@ -250,7 +250,7 @@ def cuckoo_house(cx, y, s, hour=10, minute=2, door_open=False):
     else:
         out.append(rect(cx - 12 * s, dy_, 24 * s, 22 * s, WOOD_HI, stroke=WOOD_DK, sw=max(1, s)))
         out.append(line(cx, dy_, cx, dy_ + 22 * s, WOOD_DK, max(1, s)))
-    from l1room1 import clock_face
+    from level1_room1 import clock_face
     out += clock_face(cx, y + 76 * s, 30 * s, hour, minute)
     return out
 
@@ -274,7 +274,7 @@ def cuckoo(cx, y, s, weights=1, angle=0, hour=10, minute=2, door_open=False, swi
     out = []
     out += chain(cx - 26 * s, y + 136 * s, y + 216 * s, s)
     out += chain(cx + 26 * s, y + 136 * s, y + 216 * s, s)
-    from l1items import item29
+    from level1_items import item29
     out += move(item29(), cx - 26 * s, y + 240 * s, s)
     if weights == 2:
         out += move(item29(), cx + 26 * s, y + 240 * s, s)

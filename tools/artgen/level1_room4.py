@@ -1,15 +1,15 @@
 """Room "a4", the bedroom under the roof: hotspots 30 to 38 and their close-ups."""
 import math
 
-from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+from level1_common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, ROOM, WARM, WOOD, WOOD_DK,
                       WOOD_HI, WOOD_LO, closeup_bg, closeup_floor_bg, looking_down_bg,
                       room_backdrop)
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, rotate, star_pts, text, thick, typed_slot)
-from l1hot import hotspot, on, picture_of, world
-from l1items import gear_pts
-from l1room1 import clock_face
+from level1_hotspot import hotspot, on, picture_of, world
+from level1_items import gear_pts
+from level1_room1 import clock_face
 
 R = 4
 SHEET, SHEET_LO = "#d9dfe8", "#a9b2c0"
@@ -391,7 +391,7 @@ def carousel(cx, by, s, curtain=True, horses=True, crank=False):
     out.append(circ(cx, by - 158 * s, 5 * s, BRASS))
     out.append(rect(cx + 60 * s, by - 4 * s, 12 * s, 8 * s, "#2a2420", r=2 * s))
     if crank:
-        from l1items import item4
+        from level1_items import item4
         out += move(item4(), cx + 78 * s, by - 10 * s, 0.7 * s)
     return out
 
@@ -425,7 +425,7 @@ def hs35():
                      key(a2 + 9, True, scaleX=-0.7 * S_), key(a2 + 14, scaleX=0.7 * S_)]),
              D(cur, x=X, y=BY - 118 * S_, keys=[key(a2 + 6, True, scaleY=1),
                                                  key(tl.last("a2"), scaleY=0.03)]))
-    from l1items import item4
+    from level1_items import item4
     ch += on(tl.span("a3"), D(move(item4(), X + 78 * S_, BY - 10 * S_, 0.7 * S_)))
     syms["L1.m35_1"] = clip_symbol(tl, ch)
     return syms
@@ -518,12 +518,12 @@ def mantel_clock(x, y, s, gear=False, spring=False, drawer="closed"):
 
 
 def _gear():
-    from l1items import item10
+    from level1_items import item10
     return item10()
 
 
 def _spring():
-    from l1items import item33
+    from level1_items import item33
     return item33()
 
 

@@ -6,7 +6,7 @@ import shutil
 import sys
 import tempfile
 
-import fingers
+import common_fingers
 
 
 def _dump(v):
@@ -67,7 +67,7 @@ def generate(art_dir, files):
         everything.update(syms)
     # Every tapped clip of the level takes a finger, across its files; a hit shape made for one
     # placement goes into the file of the symbol that places it.
-    for wid, (sym, parent) in fingers.pad(everything).items():
+    for wid, (sym, parent) in common_fingers.pad(everything).items():
         for name, _, syms in made:
             if parent in syms:
                 syms[wid] = sym

@@ -1,12 +1,12 @@
 """Level 1's inspection window IN_WIN_PAN: frames "a1" to "a9" hold the windows in_1 to in_9,
 frame "empty" shows nothing."""
-from l1common import BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, WARM, WOOD, WOOD_DK, \
+from level1_common import BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, WARM, WOOD, WOOD_DK, \
     WOOD_HI, WOOD_LO
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, star_pts, text, thick)
-from l1hot import on, world
-from l1items import item1, item11, item15, item18, item23, item25, item30
-from l1room1 import shape
+from level1_hotspot import on, world
+from level1_items import item1, item11, item15, item18, item23, item25, item30
+from level1_room1 import shape
 
 TITLES = {1: "", 2: "Telegram", 3: "Handkerchief", 4: "Music box", 5: "Message bottle",
           6: "Wooden box", 7: "Latched box", 8: "Tin box", 9: "Blank sheet"}

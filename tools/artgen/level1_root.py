@@ -1,6 +1,6 @@
 """Level 1's root clip: the shared level template with this level's rooms, panel content, drag
 image and inspection window, and the house's name on the play page."""
-from l1draw import text
+from common_draw import text
 
 
 def play_page_name(name):

@@ -10,7 +10,7 @@ list of targets."""
 import math
 import re
 
-from l1draw import n, rect
+from common_draw import n, rect
 
 FINGER = 56
 # A hit shape a little larger than the bar, so that rounding never leaves it under.

@@ -1,7 +1,7 @@
 """Laying a close-up out again: its pieces scaled and moved as one, so that the whole of it
 stands between the level bar and the down arrow (stage units 56 to 388) and the down arrow,
 centred at the bottom, never covers what the close-up shows. The backdrop stays as it is."""
-from l1draw import n
+from common_draw import n
 
 # The close-up's room on the stage: below the level bar, above the down arrow.
 TOP, BOTTOM = 56, 388

@@ -1,14 +1,14 @@
 """Room "a3", the parlour: hotspots 19 to 29 and their close-ups."""
 import math
 
-from l1common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
+from level1_common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       BRASS, BRASS_HI, BRASS_LO, INK, PAPER, PAPER_LO, ROOM, WARM, WOOD, WOOD_DK,
                       WOOD_HI, WOOD_LO, beyond_stairs, closeup_bg, closeup_floor_bg, door_leaf,
                       lighthouse_picture, room_backdrop, train_picture)
-from l1draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, star_pts, text, thick)
-from l1hot import hotspot, on, picture_of, world
-from l1room1 import keyhole_plate, painting_frame, side_door_room
+from level1_hotspot import hotspot, on, picture_of, world
+from level1_room1 import keyhole_plate, painting_frame, side_door_room
 
 R = 3
 GLASS = "#9fc3d6"
@@ -586,7 +586,7 @@ def top_hat(cx, by, s):
 
 
 def _wkey():
-    from l1items import item31
+    from level1_items import item31
     return item31()
 
 
