@@ -441,7 +441,3 @@ ITEMS = {
     41: ("Crowbar", item41),
 }
 UNUSED = (17, 26, 27, 28, 35, 36, 37)
-
-
-def item_symbol_id(k):
-    return "L1.Item%d" % k
