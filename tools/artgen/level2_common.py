@@ -3,7 +3,7 @@ backdrops, hotspot clips, and the sky pictures that are clues in one place and d
 another."""
 import math
 
-import level1_hotspot
+import common_hotspot
 from level1_common import vignette
 from common_draw import (D, S, circ, circle_pts, ell, lin, line, poly, rad, rect, star_pts, text,
                     thick)
@@ -166,16 +166,11 @@ def night_sky(x, y, w, h, seed=1, stars=18, moon=None):
 
 
 def hotspot(n, labels, states):
-    """Hotspot clip "L2.m<n>": the room states on their labels and the inner clip "m<n>_1" of
-    symbol "L2.m<n>_1" on "a2" (the Level 1 builder, with this level's symbol ids)."""
-    sym = level1_hotspot.hotspot(n, labels, states)
-    for c in sym["children"]:
-        if c.get("name") == "m%d_1" % n:
-            c["symbol"] = P + "m%d_1" % n
-    return sym
+    """Hotspot clip "L2.m<n>" (common_hotspot.hotspot)."""
+    return common_hotspot.hotspot(P, n, labels, states)
 
 
-on = level1_hotspot.on
+on = common_hotspot.on
 
 
 def item_id(k):
@@ -183,13 +178,11 @@ def item_id(k):
 
 
 def world(k, x, y, s=1.5, frames=None):
-    """An item lying where it can be picked up: its world clip "obj<k>_0"."""
-    return S(item_id(k), name="obj%d_0" % k, x=x, y=y, s=s, frames=frames)
+    return common_hotspot.world(P, k, x, y, s, frames)
 
 
 def picture_of(k, x, y, s=0.4):
-    """A done state's small picture of an item, named like its world clip."""
-    return S(item_id(k), name="obj%d_0" % k, x=x, y=y, s=s, mouse=False)
+    return common_hotspot.picture_of(P, k, x, y, s)
 
 
 def item_at(k, x, y, s=1.0, **kw):

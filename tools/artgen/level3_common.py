@@ -3,6 +3,7 @@ floors, the hotspot clip of this level (every spot stays on "a1" in the room and
 through a room child), and the pictures that are a clue in one place and a puzzle in another."""
 import math
 
+import common_hotspot
 from level1_common import vignette
 from common_draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts, text,
                     thick)
@@ -210,13 +211,11 @@ def item_id(k):
 
 
 def world(k, x, y, s=1.6, frames=None):
-    """An item's world clip: tapped, it is picked up."""
-    return S(item_id(k), name="obj%d_0" % k, x=x, y=y, s=s, frames=frames)
+    return common_hotspot.world("L3.", k, x, y, s, frames)
 
 
 def picture_of(k, x, y, s=0.4):
-    """A room child's small picture of an item, named like its world clip."""
-    return S(item_id(k), name="obj%d_0" % k, x=x, y=y, s=s, mouse=False)
+    return common_hotspot.picture_of("L3.", k, x, y, s)
 
 
 def swing(prims, x, y, frames, f0, f1, to=0.08):
