@@ -61,9 +61,9 @@ the items and the panel; `_room<r>`: each room with its hotspots, close-ups and 
 template `art/levels/level_root.json`); `common_*.py` is what every level shares
 (`common_draw`: shapes, timelines, `clip_symbol`, hit shapes; `common_out`: writing and checking
 the files; `common_panel`: the panel content, slot markers and drag image from a level's
-items; `common_hotspot`: hotspot clips and the items lying in them; `common_fingers`:
-finger-sized hit shapes; `common_layout`: fitting a close-up between the level bar and the down
-arrow). The generators draw the pictures as SVG inside the symbols and
+items; `common_hotspot`: hotspot clips and the items lying in them; `common_root`: a level's
+root clip and its name on the play page; `common_fingers`: finger-sized hit shapes;
+`common_layout`: fitting a close-up between the level bar and the down arrow). The generators draw the pictures as SVG inside the symbols and
 name every clip and label as this contract asks; after drawing, every tapped clip smaller than
 56 x 56 gets an invisible hit shape under it. The shell's art (`art/shell`) and the sounds are
 kept by hand. `scripts/generated` checks all of it in step.

@@ -200,6 +200,12 @@ def circle_pts(cx, cy, r, n_=28, ry=None):
             for i in range(n_)]
 
 
+def vignette():
+    """The stage darkened towards its corners, laid over a close-up's backdrop."""
+    return rect(0, 0, 800, 480, grad=rad([[0, "#05070b", 0], [60, "#05070b", 0.15],
+                                           [100, "#05070b", 0.7]], (45, 45), 75))
+
+
 def rect_pts(x, y, w, h):
     return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
 

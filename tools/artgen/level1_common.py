@@ -2,8 +2,8 @@
 that are clues in one place and puzzles in another."""
 import math
 
-from common_draw import (D, Picture, S, circ, circle_pts, ell, key, lin, line, path, poly, rad, rect,
-                    rotate, star_pts, text, thick)
+from common_draw import (D, Picture, S, circ, circle_pts, ell, key, lin, line, path, poly, rad,
+                         rect, rotate, star_pts, text, thick, vignette)
 
 # ---------------------------------------------------------------- colours
 BRASS, BRASS_HI, BRASS_LO = "#d9a441", "#f6c676", "#9c6f22"
@@ -24,11 +24,6 @@ ROOM = {
     4: {"wall": "#2b3550", "stripe": "#303b58", "trim": "#1d2438", "low": "#252e46",
         "floor": "#4a3526", "plank": "#38281c"},
 }
-
-
-def vignette():
-    return rect(0, 0, 800, 480, grad=rad([[0, "#05070b", 0], [60, "#05070b", 0.15],
-                                           [100, "#05070b", 0.7]], (45, 45), 75))
 
 
 def wall(r, stripes=True, top=0, bottom=480, step=40, wide=18):

@@ -4,9 +4,8 @@ another."""
 import math
 
 import common_hotspot
-from level1_common import vignette
 from common_draw import (D, S, circ, circle_pts, ell, lin, line, poly, rad, rect, star_pts, text,
-                    thick)
+                         thick, vignette)
 
 P = "L2."
 

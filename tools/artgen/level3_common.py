@@ -4,9 +4,8 @@ through a room child), and the pictures that are a clue in one place and a puzzl
 import math
 
 import common_hotspot
-from level1_common import vignette
-from common_draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts, text,
-                    thick)
+from common_draw import (D, Picture, S, circ, ell, key, lin, line, path, poly, rad, rect, star_pts,
+                         text, thick, vignette)
 
 # ---------------------------------------------------------------- colours
 PINE, PINE_HI, PINE_LO, PINE_DK = "#8a5a32", "#a8723f", "#5e3b1f", "#3e2614"

@@ -1,7 +1,7 @@
 """Level 3's root clip: the shared level template with this level's rooms, panel, inspection
 window and drag image, and the station's name on the play page. Both symbols here extend the
 template (art/levels/level_root.json)."""
-from level1_root import play_page_name
+from common_root import play_page_name
 
 
 def symbols():
