@@ -29,8 +29,9 @@
 
 namespace vantor {
 
-// A page of the panel scrolls this long, under the input lock.
-inline constexpr double kPanelScrollSeconds = 0.5;
+// A page of the panel scrolls this long, under the input lock: short enough that a tap right
+// after it is not lost.
+inline constexpr double kPanelScrollSeconds = 0.2;
 
 class LevelHost;
 class Motion;

@@ -21,6 +21,9 @@ class OrderedPress : public std::enable_shared_from_this<OrderedPress> {
  private:
   void onPress(Clip& key);
   bool respond(const ClipPtr& key);
+  void endAnswer() {
+    if (!opening_) host_.unlock();
+  }
   void count(const Clip& key);
   void showTyped(const Clip& key) const;
   void open(Clip& inner);
@@ -34,11 +37,13 @@ class OrderedPress : public std::enable_shared_from_this<OrderedPress> {
   int presses_ = 0;       // presses since the keys were set up (..._CLICK_COUNT)
   int rightPresses_ = 0;  // presses on the asked key while the gate was set (..._ORDER_COUNT)
   ClipPtr lastKey_;       // the key the delayed response acts on (..._ORDER_CLIP)
+  bool opening_ = false;  // the last press opened the puzzle: its lock runs on into the opening
 };
 
 void OrderedPress::setUpKeys(Clip& inner) {
   presses_ = 0;
   rightPresses_ = 0;
+  opening_ = false;
   for (int i = 1; const ClipPtr slot = typedSlot(inner, i); ++i) slot->gotoAndStop(1);
   for (int k = data_.firstKey; k <= data_.lastKey; ++k) {
     const ClipPtr c = key(inner, k);
@@ -60,8 +65,10 @@ void OrderedPress::onPress(Clip& pressed) {
   if (const ClipPtr inner = inner_.lock()) open(*inner);
 }
 
-// The key's visible answer, under the input lock until the delayed step. False when the press
-// is ignored altogether.
+// The key's visible answer, under the input lock until the delayed step. The answer is shorter
+// than the wait before the opening, so the press that opens the puzzle keeps the lock on past
+// its answer: no tap falls between the last press and the opening. False when the press is
+// ignored altogether.
 bool OrderedPress::respond(const ClipPtr& pressed) {
   auto self = shared_from_this();
   switch (data_.response) {
@@ -72,7 +79,7 @@ bool OrderedPress::respond(const ClipPtr& pressed) {
       afterDelay(host_, inner_, data_.responseMs,
                  [self, weakKey = std::weak_ptr<Clip>(pressed)](Clip&) {
                    if (const ClipPtr k = weakKey.lock()) k->gotoAndStop(1);
-                   self->host_.unlock();
+                   self->endAnswer();
                  });
       return true;
     case PressResponse::Frame:
@@ -80,7 +87,7 @@ bool OrderedPress::respond(const ClipPtr& pressed) {
       host_.lock();
       pressed->gotoAndStop(2);
       afterDelay(host_, inner_, data_.responseMs, [self](Clip&) {
-        self->host_.unlock();
+        self->endAnswer();
         if (self->lastKey_) self->lastKey_->gotoAndStop(1);
       });
       return true;
@@ -88,14 +95,14 @@ bool OrderedPress::respond(const ClipPtr& pressed) {
       lastKey_ = pressed;
       host_.lock();
       pressed->setGlow(host_.glow());
-      afterDelay(host_, inner_, data_.responseMs, [self](Clip&) { self->host_.unlock(); });
+      afterDelay(host_, inner_, data_.responseMs, [self](Clip&) { self->endAnswer(); });
       return true;
     case PressResponse::Glow:
       lastKey_ = pressed;
       host_.lock();
       pressed->setGlow(host_.glow());
       afterDelay(host_, inner_, data_.responseMs, [self](Clip&) {
-        self->host_.unlock();
+        self->endAnswer();
         if (self->lastKey_) self->lastKey_->setGlow(std::nullopt);
       });
       return true;
@@ -122,6 +129,7 @@ void OrderedPress::showTyped(const Clip& pressed) const {
 void OrderedPress::open(Clip& inner) {
   for (int k = data_.firstKey; k <= data_.lastKey; ++k)
     if (const ClipPtr c = key(inner, k)) offTap(*c, host_.owner(), data_.names.keyPress);
+  opening_ = true;
   host_.lock();
   if (data_.useUpAt == UseUpAt::Success) host_.useUpItem(data_.usedUpItem);
   afterDelay(host_, inner_, kPressSuccessMs,

@@ -15,7 +15,7 @@ namespace vantor {
 
 // What a second tap that is not a permitted partner does.
 enum class TileSwapForm {
-  Hold,        // keeps the first tile selected; tapping the first tile again clears it (300 ms)
+  Hold,        // keeps the first tile selected; tapping the first tile again clears it (200 ms)
   QuickReset,  // clears the selection after 50 ms
 };
 
@@ -49,8 +49,9 @@ struct TileSwapInstance {
   constexpr int tileCount() const { return static_cast<int>(targetFrames.size()) - 1; }
 };
 
-inline constexpr double kTileSwapSeconds = 0.4;
-inline constexpr Millis kHoldResetMs = 300;
+// Both run under the input lock, so they stay short enough that the next tap is not lost.
+inline constexpr double kTileSwapSeconds = 0.2;
+inline constexpr Millis kHoldResetMs = 200;
 inline constexpr Millis kQuickResetMs = 50;
 
 // Attaches the inner clip's scripts: "a1" closed face, "a2" puzzle face (set up afresh on every

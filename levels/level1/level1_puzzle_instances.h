@@ -115,7 +115,7 @@ inline constexpr OrderedPressInstance Z34_ORDER{
     .gateFlag = 58,
     .solvedFlag = 47,
     .response = PressResponse::Frame,
-    .responseMs = 500,
+    .responseMs = 200,
     .keysOn = KeysStandOn::ClosedFace,
     .successLabel = "a2",
     .solvedGoesTo = "a3",

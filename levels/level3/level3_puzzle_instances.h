@@ -47,7 +47,7 @@ inline constexpr OrderedPressInstance Z9_ORDER{
     .gateFlag = 36,
     .solvedFlag = 13,
     .response = PressResponse::Glow,
-    .responseMs = 300,
+    .responseMs = 200,
     .keysOn = KeysStandOn::PuzzleFace,
     .successLabel = "a3",
     .solvedGoesTo = "a4",

@@ -146,7 +146,7 @@ TEST_F(PanelTest, ScrollingMovesAPageUnderTheLockAndStopsAtBothEnds) {
   EXPECT_FALSE(g.locked());  // at the first page: nothing
   g.tap("PAN_MC/Up_Arr");
   EXPECT_TRUE(g.locked());
-  g.advance(600);
+  g.advance(300);
   EXPECT_FALSE(g.locked());
   EXPECT_EQ(content->y(), -399);
   content->setY(-3192);

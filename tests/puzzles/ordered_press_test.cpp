@@ -93,6 +93,7 @@ TEST_P(EveryOrderedPress, TheSequenceOpensThePuzzle300msAfterItsLastPress) {
                                                                  : std::vector<int>{});
   scene->advance(299);
   EXPECT_EQ(scene->innerLabel(), keyFace(data));
+  EXPECT_TRUE(scene->host.locked()) << "the key's answer ended, the lock runs on to the opening";
   scene->advance(1);
   EXPECT_EQ(scene->innerLabel(), data.successLabel);
   EXPECT_TRUE(scene->inner()->isPlaying());
@@ -259,22 +260,30 @@ TEST(OrderedPressRules, GlowingKeysStayLitOnLevel1AndGoOutOnLevel3) {
   }
 }
 
-TEST(OrderedPressRules, Level1Hotspot34LetsGoOfTheLockAt500msWhileTheCloseUpOpens) {
+TEST(OrderedPressRules, Level1Hotspot34KeyAnswers200msAndTheLastPressHoldsTheLockIntoTheOpening) {
   const OrderedPressInstance& data = level1::Z34_ORDER;
   auto scene = sceneFor(34, data);
   scene->host.flags[data.gateFlag] = 1;
   scene->openZoom();
   EXPECT_EQ(scene->host.downClip, nullptr) << "the keys stand on the first face";
-  press(*scene, data, {1, 1, 2, 1});
+  scene->tapPiece(1);
+  scene->advance(199);
+  EXPECT_TRUE(scene->host.locked());
+  EXPECT_EQ(scene->piece(1)->currentFrame(), 2);
+  scene->advance(1);
+  EXPECT_FALSE(scene->host.locked());
+  EXPECT_EQ(scene->piece(1)->currentFrame(), 1);
+  press(*scene, data, {1, 2, 1});
   scene->tapPiece(2);
   EXPECT_EQ(scene->piece(2)->currentFrame(), 2);
-  scene->advance(300);
+  scene->advance(200);
+  EXPECT_EQ(scene->piece(2)->currentFrame(), 1) << "the key's answer is over";
+  EXPECT_TRUE(scene->host.locked()) << "no tap between the last press and the opening";
+  scene->advance(100);
   EXPECT_EQ(scene->innerLabel(), "a2");
   EXPECT_EQ(scene->host.usedUp, std::vector<int>{19});
   EXPECT_TRUE(scene->host.locked());
-  scene->advance(200);
-  EXPECT_FALSE(scene->host.locked());
-  EXPECT_TRUE(scene->inner()->isPlaying()) << "the lock goes while the close-up still opens";
+  EXPECT_TRUE(scene->inner()->isPlaying());
   scene->settle();
   EXPECT_EQ(scene->innerLabel(), "a3");
   EXPECT_FALSE(scene->host.locked());

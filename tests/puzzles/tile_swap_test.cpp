@@ -45,7 +45,7 @@ std::unique_ptr<PuzzleScene> sceneFor(const TileSwapCase& c) {
 void swapTiles(PuzzleScene& scene, std::pair<int, int> swap) {
   scene.tapPiece(swap.first);
   scene.tapPiece(swap.second);
-  scene.advance(400);
+  scene.advance(200);
 }
 
 class EveryTileSwap : public ::testing::TestWithParam<TileSwapCase> {};
@@ -62,7 +62,7 @@ TEST_P(EveryTileSwap, TheShortestSolutionOpensOnceBothTweensHaveEnded) {
   for (std::size_t i = 0; i + 1 < c.solution.size(); ++i) swapTiles(*scene, c.solution[i]);
   scene->tapPiece(c.solution.back().first);
   scene->tapPiece(c.solution.back().second);
-  scene->advance(399);
+  scene->advance(199);
   EXPECT_EQ(scene->innerLabel(), "a2") << "the puzzle opened before the tiles arrived";
   EXPECT_TRUE(scene->host.locked());
   scene->advance(1);
@@ -174,12 +174,12 @@ TEST_F(TileSwapRules, TheSwappedTilesSlideAcrossAndEndHomeWithTheirPicturesExcha
   EXPECT_TRUE(four->glow().has_value());
   EXPECT_TRUE(scene->host.locked());
 
-  scene->advance(200);
+  scene->advance(100);
   EXPECT_GT(one->x(), oneX);
   EXPECT_GT(one->y(), oneY);
   EXPECT_LT(four->x(), fourX);
 
-  scene->advance(200);
+  scene->advance(100);
   EXPECT_EQ(one->x(), oneX);
   EXPECT_EQ(one->y(), oneY);
   EXPECT_EQ(four->x(), fourX);
@@ -189,13 +189,13 @@ TEST_F(TileSwapRules, TheSwappedTilesSlideAcrossAndEndHomeWithTheirPicturesExcha
   EXPECT_FALSE(scene->host.locked());
 }
 
-TEST_F(TileSwapRules, Hotspot4TappingTheSelectedTileAgainLetsGoOfItAfter300ms) {
+TEST_F(TileSwapRules, Hotspot4TappingTheSelectedTileAgainLetsGoOfItAfter200ms) {
   auto scene = open(4, level1::Z_4_CLIP_TILES);
   scene->tapPiece(2);
   scene->tapPiece(2);
   EXPECT_TRUE(scene->host.locked());
   EXPECT_FALSE(scene->piece(2)->glow().has_value());
-  scene->advance(299);
+  scene->advance(199);
   EXPECT_TRUE(scene->host.locked());
   scene->advance(1);
   EXPECT_FALSE(scene->host.locked());
@@ -251,8 +251,8 @@ TEST_F(TileSwapRules, ClosingTheZoomViewDuringASwapOrAResetNeverLeavesInputLocke
     std::pair<int, int> taps;
     Millis runsFor;
   };
-  for (const Step& step : {Step{"swap", 4, &level1::Z_4_CLIP_TILES, {1, 2}, 400},
-                           Step{"hold reset", 4, &level1::Z_4_CLIP_TILES, {1, 1}, 300},
+  for (const Step& step : {Step{"swap", 4, &level1::Z_4_CLIP_TILES, {1, 2}, 200},
+                           Step{"hold reset", 4, &level1::Z_4_CLIP_TILES, {1, 1}, 200},
                            Step{"quick reset", 14, &level1::Z_14_CLIP_TILES, {3, 1}, 50}}) {
     SCOPED_TRACE(step.what);
     auto scene = open(step.hotspot, *step.data);
