@@ -23,11 +23,13 @@ void addClosedFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& i
       return;
     }
     onTap(*area, host.owner(), rules.clickHandler,
-          [&host, weakInner, handler = std::string(rules.clickHandler)](Clip& tapped, Point) {
+          [&host, weakInner, handler = std::string(rules.clickHandler), opensAt = rules.opensAt](
+              Clip& tapped, Point at) {
             const ClipPtr clip = weakInner.lock();
             if (!clip) return;
             host.setDownClip(clip);
             offTap(tapped, host.owner(), handler);
+            if (opensAt) opensAt(at);
             clip->gotoAndStop("a2");
           });
   };
@@ -64,7 +66,9 @@ void attachFacedPuzzle(PuzzleHost& host, const ClipPtr& inner, FacedPuzzle puzzl
                        InnerClipScripts levelScripts) {
   InnerClipScripts scripts;
   addClosedFace(scripts, host, inner,
-                {.solvedFlag = puzzle.solvedFlag, .clickHandler = puzzle.closedFaceClick});
+                {.solvedFlag = puzzle.solvedFlag,
+                 .clickHandler = puzzle.closedFaceClick,
+                 .opensAt = std::move(puzzle.opensAt)});
   addPuzzleFace(scripts, host, inner, puzzle.solvedFlag, std::move(puzzle.setUp));
   scripts["a3"] = std::move(puzzle.onSuccessLabel);
   if (puzzle.writesOpenState) addOpenState(scripts, host, inner, "a4", puzzle.reveals);

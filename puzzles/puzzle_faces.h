@@ -3,6 +3,7 @@
 // area `clickmc` to tap, the puzzle itself on "a2" as a sub-view (the down arrow steps back to
 // "a1"), and, once solved, an open state that lays out what the puzzle held. A solved puzzle is
 // never shown again: both faces send the clip straight on to the open state.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct ClosedFaceRules {
   std::string_view clickHandler;  // the name of the handler on `clickmc`
   std::string_view solvedGoesTo = "a4";
   bool unlocksFirst = false;  // a close-up whose animation may still hold the lock
+  // Told of the stage point of the tap that opens the puzzle face, before the face is shown, so
+  // that a tap on a piece drawn on the closed face acts on that piece too (empty: not told).
+  std::function<void(Point stagePos)> opensAt = {};
 };
 
 // "a1": sends a solved puzzle on, otherwise waits for a tap on `clickmc`, which sets DOWN_CLIP
@@ -45,6 +49,7 @@ struct FacedPuzzle {
   int solvedFlag = 0;
   std::string_view closedFaceClick;  // the handler on `clickmc`
   InnerStep setUp;
+  std::function<void(Point stagePos)> opensAt = {};  // as in ClosedFaceRules
   Script onSuccessLabel;
   bool writesOpenState = true;
   NumberList reveals;

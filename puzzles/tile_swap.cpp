@@ -1,6 +1,9 @@
 #include "puzzles/tile_swap.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
@@ -16,11 +19,15 @@ class TileSwap : public std::enable_shared_from_this<TileSwap> {
       : host_(host), inner_(inner), data_(data) {}
 
   void setUp(Clip& inner);
+  // The tap that opens the puzzle face from the closed one, which draws the same tiles: it
+  // counts as a tap on the tile it fell on once the face is set up.
+  void openedAt(Point stagePos) { openingTap_ = stagePos; }
   void check(Clip& inner);
   void onSuccessLabel();
 
  private:
   void onTileTap(Clip& tile);
+  void passOnOpeningTap(Clip& inner);
   void rejectAfterHold(Clip& inner);
   void rejectQuickly();
   void startSwap(const ClipPtr& partner);
@@ -39,6 +46,7 @@ class TileSwap : public std::enable_shared_from_this<TileSwap> {
   ClipPtr second_;      // its partner while a swap runs (..._secondclip)
   int tapCount_ = 0;    // 1 once a first tile is chosen, 2 once a second tap was examined
   int slidesDone_ = 0;  // tiles of the running swap that have arrived, 0 to 2
+  std::optional<Point> openingTap_;
 };
 
 void TileSwap::setUp(Clip& inner) {
@@ -55,6 +63,23 @@ void TileSwap::setUp(Clip& inner) {
     onTap(*t, host_.owner(), data_.names.tileClick, [weak = weak_from_this()](Clip& tapped, Point) {
       if (auto self = weak.lock()) self->onTileTap(tapped);
     });
+  }
+  passOnOpeningTap(inner);
+}
+
+// A tap strictly inside one tile selects it; one on a seam between tiles (or off them) only
+// opened the face.
+void TileSwap::passOnOpeningTap(Clip& inner) {
+  const std::optional<Point> at = std::exchange(openingTap_, std::nullopt);
+  if (!at) return;
+  for (int k = 1; k <= data_.tileCount(); ++k) {
+    const ClipPtr t = tile(inner, k, data_.names.tileClick);
+    if (!t) continue;
+    const Rect b = t->stageBounds();
+    if (at->x > b.x && at->x < b.x + b.w && at->y > b.y && at->y < b.y + b.h) {
+      onTileTap(*t);
+      return;
+    }
   }
 }
 
@@ -187,10 +212,13 @@ void attachTileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstan
                     InnerClipScripts levelScripts) {
   if (!inner) return;
   auto puzzle = std::make_shared<TileSwap>(host, inner, instance);
+  std::function<void(Point)> opensAt;
+  if (instance.openingTapSelects) opensAt = [puzzle](Point at) { puzzle->openedAt(at); };
   attachFacedPuzzle(host, inner,
                     {.solvedFlag = instance.solvedFlag,
                      .closedFaceClick = instance.names.closedFaceClick,
                      .setUp = [puzzle](Clip& face) { puzzle->setUp(face); },
+                     .opensAt = opensAt,
                      // The check plays the clip on from "a3"; this script leaves it playing.
                      .onSuccessLabel = [puzzle] { puzzle->onSuccessLabel(); },
                      .writesOpenState = instance.openState == OpenState::LaysOutItems,

@@ -43,6 +43,9 @@ struct TileSwapInstance {
   TileSwapForm form = TileSwapForm::QuickReset;
   TileSwapSuccessLock successLock = TileSwapSuccessLock::OnSuccessLabel;
   bool setsSolvedFlagInCheck = false;  // the solved flag is set at once, before "a3"
+  // The closed face draws the tiles where the puzzle face has them: the tap that opens the face
+  // also acts on the tile it fell on, so that no first tap on a tile is lost.
+  bool openingTapSelects = false;
   OpenState openState = OpenState::LaysOutItems;
   NumberList reveals;  // laid out on "a4" when the mechanic writes the open state
 

@@ -31,6 +31,7 @@ inline constexpr TileSwapInstance Z_4_CLIP_TILES{
     .form = TileSwapForm::Hold,
     .successLock = TileSwapSuccessLock::OnSuccessLabel,
     .setsSolvedFlagInCheck = true,
+    .openingTapSelects = true,
     .openState = OpenState::ByLevel,
     .reveals = {},
 };
@@ -54,6 +55,7 @@ inline constexpr TileSwapInstance Z_14_CLIP_TILES{
     .solvedFlag = 20,
     .form = TileSwapForm::QuickReset,
     .successLock = TileSwapSuccessLock::OnSuccessLabel,
+    .openingTapSelects = true,
     .openState = OpenState::LaysOutItems,
     .reveals = {8},
 };

@@ -6,9 +6,9 @@
 
 #include <ostream>
 
-#include "puzzle_scene.h"
 #include "levels/level1/level1_puzzle_instances.h"
 #include "levels/level3/level3_puzzle_instances.h"
+#include "puzzle_scene.h"
 
 namespace vantor {
 namespace {
@@ -238,6 +238,36 @@ TEST_F(TileSwapRules, QuickResetFormRefusesTheFirstTileTappedAgain) {
   EXPECT_FALSE(scene->host.locked());
   EXPECT_FALSE(scene->piece(5)->glow().has_value());
   EXPECT_EQ(scene->pieceFrames(), fromOne(level1::Z_14_CLIP_frmArr));
+}
+
+// The closed face draws the same tiles as the puzzle face: the tap that opens the face is a tap
+// on the tile it fell on (a swap needs only its partner next), while one off the tiles, or on the
+// seam between two, only opens the face.
+TEST_F(TileSwapRules, TheTapThatOpensTheFaceOnATileSelectsThatTile) {
+  struct Case {
+    const char* where;
+    Point at;
+    int selected;  // 0: none
+  };
+  for (const Case& c :
+       {Case{"on tile 1", {40, 120}, 1}, Case{"on tile 2", {100, 110}, 2},
+        Case{"between tiles 1 and 2", {70, 120}, 0}, Case{"on the seam of tile 1", {60, 120}, 0}}) {
+    SCOPED_TRACE(c.where);
+    auto scene = sceneFor({"", 4, &level1::Z_4_CLIP_TILES, {}});
+    scene->host.flags[level1::Z_4_CLIP_TILES.gateFlag] = 1;
+    scene->openZoom();
+    ASSERT_TRUE(scene->clickArea());
+    scene->clickArea()->setPosition(10, 95);  // over the top row of tiles, as in the art
+    scene->player.stage().pointerDown(c.at);
+    scene->player.stage().pointerUp(c.at);
+    ASSERT_EQ(scene->innerLabel(), "a2");
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(scene->piece(k)->glow().has_value(), k == c.selected) << "tile " << k;
+    if (c.selected != 1) continue;
+    scene->tapPiece(4);
+    scene->settle();
+    EXPECT_EQ(scene->pieceFrames(), (std::vector<int>{2, 1, 4, 3})) << "1 and 4 swapped";
+  }
 }
 
 // The zoom view going while the lock is on (a room change, the level being left): the step
