@@ -121,10 +121,14 @@ def door_leaf(w, h, colour=WOOD, hi=WOOD_HI, lo=WOOD_LO, panels=True, glass=Fals
         m = w * 0.14
         pw = w - 2 * m
         if glass:
-            out.append(rect(m, h * 0.07, pw, h * 0.3, "#1a2640", stroke=lo, sw=2))
-            for i in range(1, 6):
-                out.append(line(m + pw * i / 6 - 6, h * 0.09, m + pw * i / 6 - 12, h * 0.35,
-                                "#5f7fa8", 1, op=0.6))
+            # frosted panes in leaded squares: light comes through, the weather cannot be seen
+            # (the barometer's setting is read from the bottle's note alone)
+            gy, gh = h * 0.07, h * 0.3
+            out.append(rect(m, gy, pw, gh, "#b9c6bf", stroke=lo, sw=2))
+            out.append(rect(m, gy, pw, gh, grad=lin([[0, "#ffffff", 0.35], [100, "#ffffff", 0]])))
+            for i in range(1, 3):
+                out.append(line(m + pw * i / 3, gy, m + pw * i / 3, gy + gh, lo, 2))
+            out.append(line(m, gy + gh / 2, m + pw, gy + gh / 2, lo, 2))
         else:
             out.append(rect(m, h * 0.07, pw, h * 0.3, hi, stroke=lo, sw=2))
         out.append(rect(m, h * 0.45, pw, h * 0.48, hi, stroke=lo, sw=2))

@@ -46,17 +46,17 @@ def item2():  # brass door key with a round bow
 
 
 def item3():  # tiny silver key
-    bow = [circ(-8, -5, 6, STEEL_HI, stroke="#7d8796", sw=1.2), circ(-8, 5, 6, STEEL_HI,
-           stroke="#7d8796", sw=1.2), circ(-14, 0, 6, STEEL_HI, stroke="#7d8796", sw=1.2),
-           circ(-8, 0, 3, "#5a6270")]
-    out = []
-    out += bow
-    out.append(rect(-3, -2, 24, 4, STEEL_HI, r=1, stroke="#7d8796", sw=1))
-    out.append(rect(13, 2, 8, 7, STEEL_HI, stroke="#7d8796", sw=1))
-    out.append(rect(16, 5, 2, 3, "#7d8796"))
-    out.append(circ(-16, -12, 2, "#ffffff"))
-    out.append(line(-20, -12, -12, -12, "#ffffff", 1))
-    out.append(line(-16, -16, -16, -8, "#ffffff", 1))
+    """A small ring bow with a clover pierced through it: a plain key's bow, not the wings of a
+    winding key."""
+    out = [circ(-10, 0, 9, STEEL_HI, stroke="#7d8796", sw=1.5)]
+    for dx, dy in ((-2.2, -1.6), (2.2, -1.6), (0, 2.2)):
+        out.append(circ(-10 + dx, dy, 2.2, "#5a6270"))
+    out.append(rect(-2, -2, 22, 4, STEEL_HI, r=1, stroke="#7d8796", sw=1))
+    out.append(rect(12, 2, 8, 7, STEEL_HI, stroke="#7d8796", sw=1))
+    out.append(rect(15, 5, 2, 3, "#7d8796"))
+    out.append(circ(-18, -12, 2, "#ffffff"))
+    out.append(line(-22, -12, -14, -12, "#ffffff", 1))
+    out.append(line(-18, -16, -18, -8, "#ffffff", 1))
     return out
 
 
@@ -72,12 +72,18 @@ def item4():  # carousel crank
 
 
 def item5():  # brass door knob on a square shank
+    """Seen from the side: the square iron spindle, the round rose that sits on the door, a
+    short neck and the flattened knob, so that it reads as door hardware and not as a bulb."""
     return [
-        rect(-26, -6, 20, 12, "#8a6a2a", stroke=BRASS_LO, sw=1),
-        rect(-12, -14, 8, 28, BRASS_LO, r=3),
-        circ(10, 0, 18, BRASS, stroke=BRASS_LO, sw=2),
-        circ(10, 0, 11, "#e6b452"),
-        ell(4, -7, 6, 4, "#fff1c9", op=0.8),
+        rect(-28, -4, 16, 8, IRON, stroke="#1c1f24", sw=1),
+        rect(-29, -4, 3, 8, IRON_HI),
+        ell(-10, 0, 4, 16, BRASS_LO, stroke="#6e4e18", sw=1),
+        ell(-8, 0, 3, 14, BRASS),
+        rect(-6, -5, 8, 10, BRASS_LO),
+        path("M2,-5 C6,-16 22,-18 26,-8 C28,-3 28,3 26,8 C22,18 6,16 2,5 Z", BRASS,
+             stroke=BRASS_LO, sw=1.5),
+        ell(25, 0, 3, 9, "#e6b452", stroke=BRASS_LO, sw=1),
+        path("M8,-9 C12,-13 18,-13 21,-9", None, stroke="#fff1c9", sw=2.5, op=0.8),
     ]
 
 

@@ -257,7 +257,9 @@ def hs4():
     for f in range(1, 5):
         pc, pr = (f - 1) % 2, (f - 1) // 2
         tiles.append(D(LH.tile(pc, pr, 120, 120) +
-                       [rect(0, 0, 120, 120, "none", stroke="#1b1308", sw=2, op=0.6)], frame=f))
+                       # the seam drawn inside the tile: neighbouring tiles' hit areas meet, never
+                       # overlap
+                       [rect(2, 2, 116, 116, "none", stroke="#1b1308", sw=2, op=0.6)], frame=f))
     syms["L1.m4.Tile"] = {"frames": 4, "children": tiles}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 16), ("a4", 1), ("a5", 18), ("a6", 1)])
     X, Y, s = 226, 54, 1.0
@@ -270,9 +272,9 @@ def hs4():
     # the lid's own pieces show how they go together, but the box opens only for one who has
     # seen the painting: the lid says where to look
     ch += on([tl.f("a1"), tl.last("a2")],
-             D([rect(528, 318, 146, 54, "#3a2a18", r=8, stroke="#f2d88a", sw=1.5),
-                text("AS THE PAINTING", 528, 324, 146, 20, 13, "#f2d88a", bold=True),
-                text("OVER THE FIREPLACE", 528, 344, 146, 20, 12, "#f2d88a", bold=True)]))
+             D([rect(518, 312, 166, 66, "#3a2a18", r=8, stroke="#f2d88a", sw=1.5),
+                text("AS THE PAINTING", 518, 320, 166, 22, 13, "#f2d88a", bold=True),
+                text("OVER THE FIREPLACE", 518, 344, 166, 22, 13, "#f2d88a", bold=True)]))
     for pos in range(4):
         col, row = pos % 2, pos // 2
         ch += on(tl.span("a2"), S("L1.m4.Tile", name="m%d" % (pos + 1), x=X + m + col * 120,
@@ -376,10 +378,13 @@ def grandfather(x, y, s, panel="closed", door="closed"):
     out += clock_face(x + 50 * s, y + 72 * s, 40 * s)
     # chime panel under the face
     if panel == "closed":
+        # a hinged plate engraved with the four bells of the chimes behind it, its seam and
+        # a finger notch showing that it lifts
         out.append(R_(20, 136, 60, 30, BRASS, r=4 * s, stroke=BRASS_LO, sw=1.5 * s))
-        if s > 1:
-            out.append(text("CHIMES", x + 20 * s, y + 143 * s, 60 * s, 16 * s, 6.5 * s,
-                            "#5a3d14", bold=True))
+        out.append(R_(23, 139, 54, 24, "none", r=3 * s, stroke="#7a5418", sw=0.8 * s))
+        for i, size in enumerate((4, 4.6, 5.2, 5.8)):
+            out += bell(x + (29 + i * 14) * s, y + 149 * s, size * s, fill="#b98a34")
+        out.append(R_(44, 160, 12, 3, "#7a5418", r=1.5 * s))
     else:
         out.append(R_(20, 136, 60, 30, "#5a3d14", r=4 * s))
         for i in range(4):
@@ -610,10 +615,19 @@ def front_door_room(lamp, open_=None):
 
 def front_leaf(w, h, s=1.0):
     out = door_leaf(w, h, colour="#2f4a3a", hi="#3c5c48", lo="#1d2e24", glass=True)
+    # the lock plate with its keyhole, and above it a lever handle on its round rose (a round
+    # knob over the plate read as a light bulb)
     out.append(rect(w * 0.78, h * 0.52, w * 0.1, h * 0.12, IRON, r=3 * s, stroke="#1c1f24",
                     sw=max(1, s)))
-    out.append(circ(w * 0.83, h * 0.555, w * 0.025, "#c9b78e"))
-    out.append(circ(w * 0.83, h * 0.47, w * 0.045, BRASS, stroke=BRASS_LO, sw=max(1, s)))
+    kx, ky, kr = w * 0.83, h * 0.565, w * 0.016
+    out.append(circ(kx, ky - kr * 0.6, kr, "#0e0c0a"))
+    out.append(poly([(kx - kr * 0.55, ky - kr * 0.4), (kx + kr * 0.55, ky - kr * 0.4),
+                     (kx + kr * 0.9, ky + kr * 2.4), (kx - kr * 0.9, ky + kr * 2.4)], "#0e0c0a"))
+    out.append(circ(w * 0.83, h * 0.47, w * 0.04, BRASS_LO, stroke="#6e4e18", sw=max(1, s)))
+    out.append(poly(thick(w * 0.83, h * 0.47, w * 0.62, h * 0.47, h * 0.022), BRASS,
+                    stroke=BRASS_LO, sw=max(1, s)))
+    out.append(circ(w * 0.62, h * 0.47, h * 0.016, BRASS, stroke=BRASS_LO, sw=max(1, s)))
+    out.append(circ(w * 0.83, h * 0.47, w * 0.018, BRASS_HI))
     return out
 
 

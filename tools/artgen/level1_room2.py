@@ -399,7 +399,8 @@ def hs14():
     for f in range(1, 9):
         pc, pr = (f - 1) % 4, (f - 1) // 4
         tiles.append(D(TRAIN.tile(pc, pr, 120, 120) +
-                       [rect(0, 0, 120, 120, "none", stroke=WOOD_DK, sw=2)], frame=f))
+                       # the seam drawn inside the tile, so that neighbours' hit areas only meet
+                       [rect(2, 2, 116, 116, "none", stroke=WOOD_DK, sw=2)], frame=f))
     syms["L1.m14.Tile"] = {"frames": 8, "children": tiles}
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     cx_, cy_ = 90, 62
@@ -492,10 +493,19 @@ def lamp(x, y, s, lit=False, bulb=False, strip=False):
         out.append(ell(hx, hy + 6 * s, 8 * s, 4 * s, "#fff1c9" if lit else "#d9cfb5"))
     else:
         out.append(ell(hx, hy + 6 * s, 8 * s, 4 * s, "#15181d"))
-    # the lens on its own little arm
+    # the lens, part of the lamp: set in an iron ring held by a fork of the arm, screwed on at
+    # both sides (a loose brass lens is an item elsewhere; this one is drawn fixed)
     lx, ly = hx + 6 * s, hy + 34 * s
-    out.append(poly(thick(hx + 14 * s, hy + 4 * s, lx + 12 * s, ly - 10 * s, 2.5 * s), "#6b7380"))
-    out.append(circ(lx, ly, 15 * s, "#9fd0e6", op=0.45, stroke=BRASS, sw=max(1, 3 * s)))
+    out.append(poly(thick(hx + 14 * s, hy + 4 * s, lx + 4 * s, ly - 22 * s, 2.5 * s), "#6b7380"))
+    out.append(path("M%s,%s C%s,%s %s,%s %s,%s" % (lx - 19 * s, ly, lx - 19 * s, ly - 22 * s,
+                                                     lx + 19 * s, ly - 22 * s, lx + 19 * s, ly),
+                    None, stroke="#4a505b", sw=max(1, 3 * s)))
+    out.append(circ(lx, ly, 15 * s, "#9fd0e6", op=0.45, stroke="#4a505b", sw=max(1, 4 * s)))
+    for sx_ in (-1, 1):
+        out.append(circ(lx + sx_ * 19 * s, ly, 2.6 * s, "#8e9aab", stroke="#2a2f38",
+                        sw=max(0.6, 0.6 * s)))
+        out.append(line(lx + sx_ * 19 * s - 1.6 * s, ly, lx + sx_ * 19 * s + 1.6 * s, ly,
+                        "#2a2f38", max(0.6, 0.6 * s)))
     if strip:
         out.append(poly([(lx - 30 * s, y + 2 * s), (lx + 26 * s, y - 6 * s), (lx + 30 * s, y),
                          (lx - 26 * s, y + 8 * s)], "#e9dcb8", stroke="#b8a478",
@@ -663,12 +673,14 @@ def baro_face(cx, cy, r, pointer=None):
     out = [circ(cx, cy, r * 1.18, WOOD, stroke=WOOD_DK, sw=max(1, r * 0.03)),
            circ(cx, cy, r * 1.04, BRASS, stroke=BRASS_LO, sw=max(1, r * 0.02)),
            circ(cx, cy, r, PAPER)]
+    # each word stands beyond the pointer's tip, so that the pointer never covers the word it
+    # points at; the weather picture sits under the pointer, nearer the hub
     for word, ang in zip(WEATHER, W_ANG):
         a = math.radians(ang - 90)
-        tx, ty = cx + r * 0.6 * math.cos(a), cy + r * 0.6 * math.sin(a)
+        tx, ty = cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a)
         out.append(text(word, tx - r * 0.3, ty - r * 0.07, r * 0.6, r * 0.14, r * 0.1, INK,
                         bold=True))
-        ix, iy = cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a)
+        ix, iy = cx + r * 0.5 * math.cos(a), cy + r * 0.5 * math.sin(a)
         out += weather_icon(word, ix, iy - r * 0.04, r * 0.011)
         out.append(line(cx + r * 0.92 * math.cos(a), cy + r * 0.92 * math.sin(a),
                         cx + r * 0.99 * math.cos(a), cy + r * 0.99 * math.sin(a), INK,
@@ -683,7 +695,7 @@ def baro_face(cx, cy, r, pointer=None):
 def pointer_prims(cx, cy, r, k):
     a = W_ANG[k - 1]
     base = [(cx - r * 0.03, cy + r * 0.15), (cx + r * 0.03, cy + r * 0.15),
-            (cx + r * 0.015, cy - r * 0.78), (cx, cy - r * 0.86), (cx - r * 0.015, cy - r * 0.78)]
+            (cx + r * 0.015, cy - r * 0.6), (cx, cy - r * 0.68), (cx - r * 0.015, cy - r * 0.6)]
     return [poly(rotate(base, cx, cy, a), "#2a2f38"),
             circ(cx, cy, r * 0.06, BRASS, stroke=BRASS_LO, sw=max(1, r * 0.015))]
 

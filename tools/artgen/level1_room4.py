@@ -52,9 +52,16 @@ def bedside(x, y, w, h, open_=False):
     else:
         out += [rect(x + w * 0.1, y + h * 0.17, w * 0.8, h * 0.26, WOOD_HI, stroke=WOOD_LO, sw=1),
                 circ(x + w * 0.5, y + h * 0.3, w * 0.05, BRASS)]
-    out += [ell(x + w * 0.3, y - h * 0.02, w * 0.16, h * 0.04, "#b8a070"),
-            rect(x + w * 0.27, y - h * 0.25, w * 0.06, h * 0.22, "#f7f2e6"),
-            ell(x + w * 0.3, y - h * 0.3, w * 0.1, h * 0.08, WARM, op=0.4)]
+    # a small electric reading lamp with a pleated shade, switched off: the room's decoration,
+    # drawn so that no one takes it for a candle to light
+    lx = x + w * 0.3
+    out += [ell(lx, y - h * 0.02, w * 0.16, h * 0.04, "#5a6270"),
+            rect(lx - w * 0.025, y - h * 0.2, w * 0.05, h * 0.18, "#8e9aab"),
+            poly([(lx - w * 0.11, y - h * 0.2), (lx + w * 0.11, y - h * 0.2),
+                  (lx + w * 0.07, y - h * 0.36), (lx - w * 0.07, y - h * 0.36)], "#c9a0a8",
+                 stroke="#7a3a4a", sw=0.8)]
+    for t in (-0.04, 0, 0.04):
+        out.append(line(lx + w * t, y - h * 0.35, lx + w * t * 1.5, y - h * 0.21, "#9a6a74", 0.6))
     return out
 
 
