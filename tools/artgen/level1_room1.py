@@ -51,8 +51,8 @@ def switch_plate(x, y, w, h, lever_up):
 def hs1():
     syms = {}
     syms["L1.m1"] = hotspot(1, ["a1", "a2", "a3"], {
-        "a1": [D(switch_plate(232, 176, 18, 28, True))],
-        "a3": [D(switch_plate(232, 176, 18, 28, False))]})
+        "a1": [D(switch_plate(232, 159, 18, 28, True))],
+        "a3": [D(switch_plate(232, 159, 18, 28, False))]})
     tl = Timeline([("a1", 1), ("a2", 8), ("a3", 1), ("a4", 1)])
     cx, cy = 350, 240
     plate = [rect(270, 80, 160, 300, "#d9cfb5", r=24, stroke="#8a7f66", sw=3),
@@ -97,13 +97,17 @@ def hs2():
     syms = {}
     syms["L1.Pic.Tower"] = {"draw": clock_tower_picture()}
     syms["L1.Pic.TowerFar"] = {"draw": clock_tower_picture(hands=False)}
-    lamp_on = [rect(214, 80, 52, 6, BRASS, r=3, stroke=BRASS_LO, sw=1),
-               rect(238, 72, 4, 9, BRASS_LO),
-               poly([(216, 86), (264, 86), (282, 160), (198, 160)], "#fff1c9", op=0.18)]
-    frame = painting_frame(200, 92, 80, 68, 6)
-    pic = S("L1.Pic.TowerFar", x=206, y=98, sx=68 / 300.0, sy=56 / 260.0, mouse=False)
-    dark = D([rect(196, 70, 88, 94, "#05070b", op=0.72),
-              rect(214, 80, 52, 6, "#5a4a30", r=3)], name="DarkMc")
+    # hung high enough that the lamp switch below it and the picture box under that each have
+    # a finger's room of their own
+    up = 21
+    lamp_on = [rect(214, 80 - up, 52, 6, BRASS, r=3, stroke=BRASS_LO, sw=1),
+               rect(238, 72 - up, 4, 9, BRASS_LO),
+               poly([(216, 86 - up), (264, 86 - up), (282, 160 - up), (198, 160 - up)],
+                    "#fff1c9", op=0.18)]
+    frame = painting_frame(200, 92 - up, 80, 68, 6)
+    pic = S("L1.Pic.TowerFar", x=206, y=98 - up, sx=68 / 300.0, sy=56 / 260.0, mouse=False)
+    dark = D([rect(196, 70 - up, 88, 94, "#05070b", op=0.72),
+              rect(214, 80 - up, 52, 6, "#5a4a30", r=3)], name="DarkMc")
     syms["L1.m2"] = hotspot(2, ["a1", "a2"], {"a1": [D(frame), pic, D(lamp_on), dark]})
     ch = [closeup_bg_s(R),
           D(painting_frame(130, 50, 440, 350, 26)),
@@ -249,10 +253,10 @@ def hs4():
     syms = {}
     s_room = 40 / 288.0
     syms["L1.m4"] = hotspot(4, ["a1", "a2", "a3", "a4"], {
-        "a1": [D(picture_box(220, 214, 0.15, START4))],
-        "a4": [D(picture_box(220, 214, 0.15, [1, 2, 3, 4], keyhole=True))],
-        "a3": [D(picture_box(220, 214, 0.15, [1, 2, 3, 4], keyhole=True, open_=True)),
-               picture_of(2, 240, 232, 0.3)]})
+        "a1": [D(picture_box(220, 211, 0.15, START4))],
+        "a4": [D(picture_box(220, 211, 0.15, [1, 2, 3, 4], keyhole=True))],
+        "a3": [D(picture_box(220, 211, 0.15, [1, 2, 3, 4], keyhole=True, open_=True)),
+               picture_of(2, 240, 229, 0.3)]})
     tiles = []
     for f in range(1, 5):
         pc, pr = (f - 1) % 2, (f - 1) // 2

@@ -247,7 +247,7 @@ def fern(cx, by, s):
 def hs22():
     syms = {}
     syms["L1.m22"] = hotspot(22, ["a1", "a2"], {
-        "a1": [D(fern(268, 226, 0.7)), picture_of(16, 288, 222, 0.22)]})
+        "a1": [D(fern(274, 226, 0.7)), picture_of(16, 294, 222, 0.22)]})
     ch = [closeup_bg_s(R, table=330), D(fern(300, 332, 4.2)), world(16, 500, 312, 1.6)]
     syms["L1.m22_1"] = clip_symbol(Timeline([("a1", 1)]), ch)
     return syms
@@ -375,12 +375,12 @@ def hs25():
     syms = {}
     syms["L1.Pic.Lighthouse"] = {"draw": LH.prims()}
     syms["L1.m25"] = hotspot(25, ["a1", "a2"], {
-        "a1": [D(painting_frame(262, 86, 106, 84, 7)),
-               S("L1.Pic.Lighthouse", x=269, y=93, sx=92 / 240.0, sy=70 / 240.0, mouse=False),
+        "a1": [D(painting_frame(262, 84, 106, 84, 7)),
+               S("L1.Pic.Lighthouse", x=269, y=91, sx=92 / 240.0, sy=70 / 240.0, mouse=False),
                # from across the room the old varnish and the fire's glare hide the picture's
                # parts: it is made out close up only (the look that counts for the box lid)
-               D([rect(269, 93, 92, 70, "#1a1014", op=0.72),
-                  poly([(290, 93), (318, 93), (296, 163), (268, 163)], "#fff1c9", op=0.12)])]})
+               D([rect(269, 91, 92, 70, "#1a1014", op=0.72),
+                  poly([(290, 91), (318, 91), (296, 161), (268, 161)], "#fff1c9", op=0.12)])]})
     ch = [closeup_bg_s(R), D(painting_frame(195, 54, 310, 350, 24)),
           S("L1.Pic.Lighthouse", x=218, y=77, sx=264 / 240.0, sy=304 / 240.0),
           D([line(350, 77, 350, 381, "#f6e3a0", 1.5, op=0.35),
@@ -488,8 +488,8 @@ def camera_case(x, y, w, h, open_=False, digits=(1, 1, 1)):
 def hs27():
     syms = {}
     syms["L1.m27"] = hotspot(27, ["a1", "a2", "a3"], {
-        "a1": [D(camera_case(470, 170, 54, 30))],
-        "a3": [D(camera_case(470, 170, 54, 30, open_=True)), picture_of(40, 497, 186, 0.25)]})
+        "a1": [D(camera_case(470, 164, 54, 30))],
+        "a3": [D(camera_case(470, 164, 54, 30, open_=True)), picture_of(40, 497, 180, 0.25)]})
     wheel = []
     for f in range(1, 10):
         wheel.append(D([rect(-42, -60, 84, 120, PAPER, r=14, stroke=BRASS_LO, sw=3),
