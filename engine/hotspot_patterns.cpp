@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/level.h"
+#include "platform/display/motion.h"
 
 namespace vantor::patterns {
 namespace {
@@ -115,7 +116,7 @@ LabelScripts puzzleScripts(Level& level, int hotspot, const ClipPtr& hotspotClip
       ClipPtr inner = weakContent.lock();
       if (!inner) return;
       level.setDownClip(inner);
-      inner->gotoAndStop("a2");
+      gotoAndStopShown(*inner, "a2");
     });
   });
   Script puzzle = on(content, [&level, p](Clip& c) {

@@ -119,7 +119,7 @@ void Level::DOWN_SET_FUN() {
     DOWN_CLIP = nullptr;
     // A sub-view steps back to its first state; one whose clip is gone no longer counts.
     if (inner->onStage()) {
-      inner->gotoAndStop("a1");
+      gotoAndStopShown(*inner, "a1");
       return;
     }
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "platform/display/motion.h"
 #include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
 
@@ -54,7 +55,7 @@ void CyclingDials::onDialTap(const Clip& tapped) {
       std::from_chars(name.data() + 1, name.data() + name.size(), k).ec != std::errc{})
     return;
   if (const ClipPtr d = dial(*inner, k, data_.names.dialTap))
-    d->gotoAndStop(d->currentFrame() < d->totalFrames() ? d->currentFrame() + 1 : 1);
+    gotoAndStopShown(*d, d->currentFrame() < d->totalFrames() ? d->currentFrame() + 1 : 1);
   check(*inner);
 }
 

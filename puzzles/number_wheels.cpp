@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/display/motion.h"
 #include "platform/display/pointer_handlers.h"
 #include "puzzles/delayed_step.h"
 
@@ -44,7 +45,7 @@ void NumberWheels::onWheelTap(Clip& tapped) {
   const ClipPtr inner = inner_.lock();
   if (!inner) return;
   const int next = tapped.currentFrame() + 1;
-  tapped.gotoAndStop(next == data_.positions + 1 ? 1 : next);
+  gotoAndStopShown(tapped, next == data_.positions + 1 ? 1 : next);
 
   if (host_.flag(data_.gateFlag) != 1) return;
   for (int k = 1; k <= data_.wheelCount(); ++k) {

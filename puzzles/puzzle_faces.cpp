@@ -1,6 +1,7 @@
 #include "puzzles/puzzle_faces.h"
 
 #include "platform/core/log.h"
+#include "platform/display/motion.h"
 #include "platform/display/pointer_handlers.h"
 
 namespace vantor {
@@ -30,7 +31,7 @@ void addClosedFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& i
             host.setDownClip(clip);
             offTap(tapped, host.owner(), handler);
             if (opensAt) opensAt(at);
-            clip->gotoAndStop("a2");
+            gotoAndStopShown(*clip, "a2");
           });
   };
 }

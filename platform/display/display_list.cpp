@@ -40,6 +40,13 @@ void DisplayList::build(const Stage& stage) {
   items_.resize(used_);
 }
 
+void DisplayList::build(const Clip& clip, const Transform& parent, double parentAlpha) {
+  used_ = 0;
+  glowGroups_ = 0;
+  collect(clip, parent, parentAlpha, 0, GlowFilter{});
+  items_.resize(used_);
+}
+
 void DisplayList::collect(const Clip& clip, const Transform& parent, double parentAlpha,
                           int glowGroup, const GlowFilter& glow) {
   if (!clip.visible()) return;

@@ -40,6 +40,9 @@ class DisplayList {
  public:
   // Rebuilds the list from the stage, reusing its storage.
   void build(const Stage& stage);
+  // Rebuilds the list from one clip tree, drawn as if it stood in a parent with that transform
+  // and alpha: a stand-in that is not on the stage (platform/display/motion.h).
+  void build(const Clip& clip, const Transform& parent, double parentAlpha);
   const std::vector<DrawItem>& items() const { return items_; }
   std::vector<DrawItem>& items() { return items_; }  // for effects drawn over the frame
   bool empty() const { return items_.empty(); }

@@ -55,6 +55,24 @@ Rect boundsOf(const std::vector<DrawItem>& items, std::size_t first, std::size_t
   return {l, t, r - l, b - t};
 }
 
+// The product of the alphas of the clip's ancestors.
+double alphaAbove(const Clip& clip) {
+  double alpha = 1;
+  for (const Clip* c = clip.parent(); c; c = c->parent()) alpha *= c->alpha();
+  return alpha;
+}
+
+// The animation stretch that leads the clip into frame `to` from frame `from`: the section of
+// the last label before `to`, when it starts after `from` and is more than one frame long (a
+// one-frame section is a state of its own, not a way to the next). {0, 0} when there is none.
+std::pair<int, int> stretchInto(const Clip& clip, int from, int to) {
+  int start = 0;
+  for (const FrameLabel& label : clip.labels())
+    if (label.frame < to && label.frame > start) start = label.frame;
+  if (start <= from || to - start < 2) return {0, 0};
+  return {start, to - 1};
+}
+
 // Scales an item about a centre, and fades it.
 void ease(DrawItem& item, Point centre, double scale, double alpha) {
   Rect& r = item.rect;
@@ -105,7 +123,7 @@ void Motion::shake(const Clip& clip, double ms) {
   std::erase_if(effects_, [&](const Effect& e) {
     return e.kind == Kind::Shake && e.clip.lock().get() == &clip;
   });
-  start({Kind::Shake, clip.shared_from_this(), {}, Side::Left, 0, ticksFor(ms)});
+  start({.kind = Kind::Shake, .clip = clip.shared_from_this(), .ticks = ticksFor(ms)});
 }
 
 void Motion::captureOutgoing(const Clip& clip) {
@@ -118,7 +136,11 @@ void Motion::slideIn(const Clip& incoming, Side from, double ms) {
   if (reduced_) return;
   // A slide replaces one still running: the room shown last is what slides out.
   std::erase_if(effects_, [](const Effect& e) { return e.kind == Kind::Slide; });
-  start({Kind::Slide, incoming.shared_from_this(), std::move(picture), from, 0, ticksFor(ms)});
+  start({.kind = Kind::Slide,
+         .clip = incoming.shared_from_this(),
+         .picture = std::move(picture),
+         .side = from,
+         .ticks = ticksFor(ms)});
 }
 
 void Motion::easeOut(const Clip* above, double ms) {
@@ -127,12 +149,15 @@ void Motion::easeOut(const Clip* above, double ms) {
   if (reduced_ || picture.empty()) return;
   std::weak_ptr<const Clip> anchor;
   if (above) anchor = above->shared_from_this();
-  start({Kind::EaseOut, anchor, std::move(picture), Side::Left, 0, ticksFor(ms)});
+  start({.kind = Kind::EaseOut,
+         .clip = anchor,
+         .picture = std::move(picture),
+         .ticks = ticksFor(ms)});
 }
 
 void Motion::easeIn(const Clip& clip, double ms) {
   if (reduced_) return;
-  start({Kind::EaseIn, clip.shared_from_this(), {}, Side::Left, 0, ticksFor(ms)});
+  start({.kind = Kind::EaseIn, .clip = clip.shared_from_this(), .ticks = ticksFor(ms)});
 }
 
 void Motion::crossFade(double ms) {
@@ -143,7 +168,75 @@ void Motion::crossFade(double ms) {
   for (DrawItem& item : picture) item.clip = nullptr;
   // What an earlier fade still shows is part of the picture only as far as the state goes.
   std::erase_if(effects_, [](const Effect& e) { return e.kind == Kind::CrossFade; });
-  start({Kind::CrossFade, {}, std::move(picture), Side::Left, 0, ticksFor(ms)});
+  start({.kind = Kind::CrossFade, .picture = std::move(picture), .ticks = ticksFor(ms)});
+}
+
+void Motion::stepped(const Clip& clip, int from, std::vector<DrawItem> before) {
+  if (reduced_ || !clip.library()) return;
+  const int to = clip.currentFrame();
+  if (to == from) return;
+  // A step replaces the one still running on the same clip: it goes on from where it stands.
+  std::erase_if(effects_, [&](const Effect& e) {
+    return e.kind == Kind::Step && e.clip.lock().get() == &clip;
+  });
+  Effect e{.kind = Kind::Step,
+           .clip = clip.shared_from_this(),
+           .ticks = ticksFor(kStepMs),
+           .toFrame = to};
+  const auto [first, last] = stretchInto(clip, from, to);
+  if (first != 0) {
+    e.standIn = Clip::create(*clip.library(), clip.symbolId(), clip.name());
+    e.firstBetween = first;
+    e.lastBetween = last;
+    // One frame of the stretch a tick (fewer, evenly left out, past kStretchMs), then the clip.
+    e.ticks = std::min(static_cast<double>(last - first + 1), ticksFor(kStretchMs)) + 1;
+  } else {
+    e.picture = std::move(before);
+  }
+  start(std::move(e));
+}
+
+void Motion::drawStep(
+    const Effect& e, std::vector<DrawItem>& items,
+    const std::function<std::vector<DrawItem>(std::vector<DrawItem>)>& keep) const {
+  const auto clip = e.clip.lock();
+  if (!clip || clip->currentFrame() != e.toFrame) return;  // sent on: nothing to draw over
+  const auto [first, last] = runOf(items, clip.get());
+  if (first >= items.size()) return;  // not drawn at all
+  const double p = progress(e);
+  if (!e.standIn) {
+    std::vector<DrawItem> out = keep(e.picture);
+    const double gone = smooth(p);
+    for (DrawItem& item : out) {
+      item.alpha *= 1 - gone;
+      item.clip = clip.get();
+    }
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(last), out.begin(), out.end());
+    return;
+  }
+  // The stand-in shows the in-between frame that is due, where the clip stands: the first one
+  // on the first frame drawn after the change.
+  const int count = e.lastBetween - e.firstBetween + 1;
+  const double shownSteps = e.ticks - 1;
+  const double done = std::max(0.0, static_cast<double>(stage_.tickCount() - e.startTick) - 1);
+  const int frame =
+      e.firstBetween + std::min(count - 1, static_cast<int>(done * count / shownSteps));
+  Clip& standIn = *e.standIn;
+  standIn.gotoAndStop(frame);
+  standIn.setPosition(clip->x(), clip->y());
+  standIn.setScaleX(clip->scaleX());
+  standIn.setScaleY(clip->scaleY());
+  standIn.setAlpha(clip->alpha());
+  standIn.setGlow(clip->glow());
+  const Transform parent = clip->parent() ? clip->parent()->globalTransform() : Transform{};
+  DisplayList between;
+  between.build(standIn, parent, alphaAbove(*clip));
+  std::vector<DrawItem> drawn = keep(between.items());
+  // Its items stand for the clip's own, for any effect that moves the clip with its parent.
+  for (DrawItem& item : drawn) item.clip = clip.get();
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(first),
+              items.begin() + static_cast<std::ptrdiff_t>(last));
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(first), drawn.begin(), drawn.end());
 }
 
 bool Motion::active() const {
@@ -164,6 +257,10 @@ void Motion::apply(DisplayList& list) {
     keptGroups += 1 << 20;
     return picture;
   };
+  // Steps first: what they draw belongs to their clip, so a close-up easing in or a room
+  // sliding takes it along.
+  for (const Effect& e : effects_)
+    if (e.kind == Kind::Step) drawStep(e, items, keep);
   for (const Effect& e : effects_) {
     const double p = progress(e);
     switch (e.kind) {
@@ -218,6 +315,8 @@ void Motion::apply(DisplayList& list) {
         items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), out.begin(), out.end());
         break;
       }
+      case Kind::Step:
+        break;
     }
   }
 }
@@ -225,6 +324,26 @@ void Motion::apply(DisplayList& list) {
 void buildShown(Stage& stage, DisplayList& list) {
   list.build(stage);
   stage.motion().apply(list);
+}
+
+void gotoAndStopShown(Clip& clip, int frame) {
+  Stage* stage = clip.stage();
+  if (!stage || stage->motion().reduced()) {
+    clip.gotoAndStop(frame);
+    return;
+  }
+  const int from = clip.currentFrame();
+  std::vector<DrawItem> before = stage->motion().pictureOf(clip);
+  clip.gotoAndStop(frame);
+  // The frame's script may have taken the clip off the stage, or sent it on.
+  if (clip.stage() == stage) stage->motion().stepped(clip, from, std::move(before));
+}
+
+void gotoAndStopShown(Clip& clip, std::string_view label) {
+  if (const auto frame = clip.frameOf(label))
+    gotoAndStopShown(clip, *frame);
+  else
+    clip.gotoAndStop(label);  // reports the unknown label
 }
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 // Motion drawn over the game: a refused item shakes, a room slides in from the side the player
-// walked to, close-ups, popups and screens ease in and out. None of it changes a clip: the state
+// walked to, close-ups, popups and screens ease in and out, a dial or a face that the game sends
+// straight to its next state shows the way there. None of it changes a clip: the state
 // changes at once as always, input and scripts never wait, and what the game (or a scripted
 // check) reads of a clip is what it set. Each effect only changes how the stage's display list
 // is drawn for a few frames, keeping the previous picture where the change needs it.
@@ -13,7 +14,9 @@
 // frames as the window. With reduced motion the transitions are off; the shake of a refused
 // item stays (it is small, and it is the answer to the player's drop).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/display_list.h"
@@ -30,6 +33,8 @@ class Motion {
   static constexpr double kShakeMs = 300;
   static constexpr double kSlideMs = 250;
   static constexpr double kEaseMs = 200;
+  static constexpr double kStepMs = 150;     // an old state dissolving into the new one
+  static constexpr double kStretchMs = 250;  // the art's in-between frames, at the most
 
   explicit Motion(const Stage& stage) : stage_(stage) {}
 
@@ -53,6 +58,15 @@ class Motion {
   void easeIn(const Clip& clip, double ms = kEaseMs);
   // The whole stage as it is now fades into whatever it shows next. Call it before the change.
   void crossFade(double ms = kEaseMs);
+  // `clip` went at once from frame `from`, where it drew `before` (pictureOf), to the frame it
+  // stands on now. Where the art leads into the new frame by an animation stretch (a labelled
+  // section of more than one frame just before it, after `from`), the stretch's frames are
+  // drawn in its place over the next frames, from a stand-in of its symbol (at most
+  // kStretchMs); otherwise the old picture dissolves into the new one over kStepMs. Nothing is
+  // drawn once the game has sent the clip on to another frame.
+  void stepped(const Clip& clip, int from, std::vector<DrawItem> before);
+  // What `clip` shows now, with everything in it (kept past this frame: it refers to no clip).
+  std::vector<DrawItem> pictureOf(const Clip& clip) const;
 
   // Whether something is moving (the screen must be drawn every frame meanwhile).
   bool active() const;
@@ -60,21 +74,27 @@ class Motion {
   void apply(DisplayList& list);
 
  private:
-  enum class Kind : std::uint8_t { Shake, Slide, EaseIn, EaseOut, CrossFade };
+  enum class Kind : std::uint8_t { Shake, Slide, EaseIn, EaseOut, CrossFade, Step };
   struct Effect {
     Kind kind;
-    std::weak_ptr<const Clip> clip;  // the clip moved (shake, slide, ease in), or the one an
-                                     // eased-out picture is drawn above
-    std::vector<DrawItem> picture;   // the outgoing picture (slide, ease out, cross-fade)
+    std::weak_ptr<const Clip> clip{};  // the clip moved (shake, slide, ease in), or the one an
+                                       // eased-out picture is drawn above
+    std::vector<DrawItem> picture{};   // the outgoing picture (slide, ease out, cross-fade)
     Side side = Side::Left;
     std::uint64_t startTick = 0;
     double ticks = 1;
+    // A step: the frame it went to, and the in-between frames drawn by a stand-in (none for
+    // a dissolve).
+    int toFrame = 0;
+    int firstBetween = 0, lastBetween = 0;
+    std::shared_ptr<Clip> standIn{};
   };
 
   double progress(const Effect& e) const;
   double ticksFor(double ms) const;
   void start(Effect e);
-  std::vector<DrawItem> pictureOf(const Clip& clip) const;
+  void drawStep(const Effect& e, std::vector<DrawItem>& items,
+                const std::function<std::vector<DrawItem>(std::vector<DrawItem>)>& keep) const;
 
   const Stage& stage_;
   bool reduced_ = false;
@@ -85,5 +105,11 @@ class Motion {
 // The display list of what the stage shows now, with its motion drawn over it: what the window
 // and the screenshots draw.
 void buildShown(Stage& stage, DisplayList& list);
+
+// gotoAndStop, with the way to the new frame drawn over the next frames (Motion::stepped): the
+// clip's state changes at once, exactly as gotoAndStop changes it. Off the stage it is a plain
+// gotoAndStop.
+void gotoAndStopShown(Clip& clip, int frame);
+void gotoAndStopShown(Clip& clip, std::string_view label);
 
 }  // namespace vantor

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render_library.h"
 
 namespace vantor {
@@ -100,12 +102,123 @@ TEST_F(MotionTest, EasesFadeInAndOutAndACrossFadeKeepsTheOldScreenOnTop) {
   EXPECT_EQ(shown().size(), 2u);
 }
 
+// A lid: "a1" shut (frame 1, the lid at y 90), "a2" the lid lifting (frames 2 to 5, y 80 to
+// 50), "a3" open (frame 6, y 0); and a dial whose frames are its states, one picture on each.
+class StepTest : public MotionTest {
+ protected:
+  StepTest() {
+    addRect(lib, "Lid", 60, 20, 0x00ff00);
+    addRect(lib, "Hand", 10, 40, 0xffffff);
+    ClipSymbol lid = container("LidClip", {});
+    lid.frames = 6;
+    lid.labels = {{"a1", 1}, {"a2", 2}, {"a3", 6}};
+    for (int f = 1; f <= 6; ++f) {
+      Placement p = placed("", "Lid", 0, f == 6 ? 0 : 100 - 10 * f);
+      p.firstFrame = p.lastFrame = f;
+      lid.children.push_back(p);
+    }
+    lib.symbols["LidClip"] = lid;
+    ClipSymbol dial = container("Dial", {});
+    dial.frames = 4;
+    for (int f = 1; f <= 4; ++f) {
+      Placement p = placed("", "Hand", 20 * f, 0);
+      p.firstFrame = p.lastFrame = f;
+      dial.children.push_back(p);
+    }
+    lib.symbols["Dial"] = dial;
+    lidClip = Clip::create(lib, "LidClip", "lid");
+    dialClip = Clip::create(lib, "Dial", "dial");
+    lidClip->setPosition(300, 0);
+    room->addChild(lidClip);
+    room->addChild(dialClip);
+  }
+  // The stage rectangles of the pictures the clip draws now.
+  std::vector<Rect> drawnBy(const DisplayList& l, const Clip& c) {
+    std::vector<Rect> rects;
+    for (const DrawItem& item : l.items())
+      for (const Clip* p = item.clip; p; p = p->parent())
+        if (p == &c) {
+          rects.push_back(item.rect);
+          break;
+        }
+    return rects;
+  }
+  ClipPtr lidClip, dialClip;
+};
+
+TEST_F(StepTest, AJumpOverTheArtsStretchDrawsItsFramesInTurnWhileTheStateIsTheNewOne) {
+  gotoAndStopShown(*lidClip, "a3");
+  EXPECT_EQ(lidClip->currentFrame(), 6);  // at once
+  std::vector<double> heights;
+  for (int tick = 0; tick < 4; ++tick) {
+    frames(1);
+    const std::vector<Rect> drawn = drawnBy(shown(), *lidClip);
+    ASSERT_EQ(drawn.size(), 1u) << "one lid picture stands in for the clip's own";
+    heights.push_back(drawn[0].y);
+    EXPECT_EQ(drawn[0].x, 300);
+  }
+  // the frames of the stretch, in order: the lid rises from 80 to 50, never back
+  EXPECT_EQ(heights, (std::vector<double>{80, 70, 60, 50}));
+  frames(2);
+  const std::vector<Rect> open = drawnBy(shown(), *lidClip);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].y, 0);
+  EXPECT_FALSE(stage.motion().active());
+  EXPECT_EQ(lidClip->currentFrame(), 6);
+}
+
+TEST_F(StepTest, AStepBetweenStatesDissolvesTheOldPictureOverTheNew) {
+  gotoAndStopShown(*dialClip, 2);
+  EXPECT_EQ(dialClip->currentFrame(), 2);
+  frames(2);
+  DisplayList l = shown();
+  // the new hand (x 40) in full, the old one (frame 1, x 20) fading above it, both the dial's
+  std::vector<const DrawItem*> hands;
+  for (const DrawItem& item : l.items())
+    if (item.clip == dialClip.get() || (item.clip && item.clip->parent() == dialClip.get()))
+      hands.push_back(&item);
+  ASSERT_EQ(hands.size(), 2u);
+  EXPECT_EQ(hands[0]->rect.x, 40);
+  EXPECT_EQ(hands[0]->alpha, 1);
+  EXPECT_EQ(hands[1]->rect.x, 20);
+  EXPECT_GT(hands[1]->alpha, 0);
+  EXPECT_LT(hands[1]->alpha, 1);
+  // a second tap before the first step ends goes on from the state, not from the drawing: one
+  // old hand fades, the one of frame 2
+  gotoAndStopShown(*dialClip, 3);
+  frames(1);
+  l = shown();
+  std::vector<double> fading;
+  for (const DrawItem& item : l.items())
+    if (item.alpha < 1) fading.push_back(item.rect.x);
+  EXPECT_EQ(fading, std::vector<double>{40});
+  frames(5);
+  EXPECT_FALSE(stage.motion().active());
+  EXPECT_EQ(shown().size(), 5u);  // back, tile, the lid, the dial's hand, bar: nothing kept
+}
+
+TEST_F(StepTest, AClipSentOnByTheGameOrOffTheStageDrawsNoStaleStep) {
+  ClipPtr loose = Clip::create(lib, "Dial", "loose");
+  gotoAndStopShown(*loose, 3);  // off the stage: a plain change
+  EXPECT_EQ(loose->currentFrame(), 3);
+  EXPECT_FALSE(stage.motion().active());
+
+  gotoAndStopShown(*lidClip, "a3");
+  lidClip->gotoAndStop(1);  // the game moved it again: its own picture shows
+  frames(1);
+  const std::vector<Rect> drawn = drawnBy(shown(), *lidClip);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].y, 90);
+}
+
 TEST_F(MotionTest, ReducedMotionTurnsTransitionsOffButKeepsTheShake) {
   stage.motion().setReduced(true);
   stage.motion().crossFade();
   stage.motion().easeIn(*bar);
   stage.motion().captureOutgoing(*room);
   stage.motion().slideIn(*room, Motion::Side::Right);
+  ClipPtr tile = room->child("tile");
+  stage.motion().stepped(*tile, 2, stage.motion().pictureOf(*tile));
   frames(2);
   EXPECT_FALSE(stage.motion().active());
   EXPECT_EQ(shown().size(), 3u);
