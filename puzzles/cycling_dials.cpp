@@ -91,6 +91,7 @@ void attachCyclingDials(PuzzleHost& host, const ClipPtr& inner, const CyclingDia
   attachFacedPuzzle(host, inner,
                     {.solvedFlag = instance.solvedFlag,
                      .closedFaceClick = instance.names.closedFaceClick,
+                     .opensOnPuzzleFace = instance.opensOnDials,
                      .setUp = [puzzle](Clip& face) { puzzle->setUp(face); },
                      // The opening step plays the clip on from "a3"; this script leaves it playing.
                      .onSuccessLabel = [puzzle] { puzzle->onSuccessLabel(); },

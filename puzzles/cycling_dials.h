@@ -28,6 +28,9 @@ struct CyclingDialInstance {
   int usedUpItem = 0;  // 0: the solution uses nothing up
   // The opening step lets go of the lock as it starts the animation, whose "a3" takes it again.
   bool opensUnlocked = false;
+  // The close-up opens on the dials, with no closed face to tap first (a board whose closed
+  // face would show the same dials).
+  bool opensOnDials = false;
   OpenState openState = OpenState::LaysOutItems;
   NumberList reveals;
 

@@ -17,6 +17,10 @@ void addClosedFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& i
       clip->gotoAndStop(rules.solvedGoesTo);
       return;
     }
+    if (rules.opensOnPuzzleFace) {
+      clip->gotoAndStop("a2");
+      return;
+    }
     clip->gotoAndStop("a1");
     const ClipPtr area = clip->child("clickmc");
     if (!area) {
@@ -69,7 +73,8 @@ void attachFacedPuzzle(PuzzleHost& host, const ClipPtr& inner, FacedPuzzle puzzl
   addClosedFace(scripts, host, inner,
                 {.solvedFlag = puzzle.solvedFlag,
                  .clickHandler = puzzle.closedFaceClick,
-                 .opensAt = std::move(puzzle.opensAt)});
+                 .opensAt = std::move(puzzle.opensAt),
+                 .opensOnPuzzleFace = puzzle.opensOnPuzzleFace});
   addPuzzleFace(scripts, host, inner, puzzle.solvedFlag, std::move(puzzle.setUp));
   scripts["a3"] = std::move(puzzle.onSuccessLabel);
   if (puzzle.writesOpenState) addOpenState(scripts, host, inner, "a4", puzzle.reveals);

@@ -26,10 +26,13 @@ struct ClosedFaceRules {
   // Told of the stage point of the tap that opens the puzzle face, before the face is shown, so
   // that a tap on a piece drawn on the closed face acts on that piece too (empty: not told).
   std::function<void(Point stagePos)> opensAt = {};
+  // A closed face that would look the same as the pieces behind it is passed straight through:
+  // the close-up opens on the puzzle face, and the down arrow leaves the close-up from there.
+  bool opensOnPuzzleFace = false;
 };
 
 // "a1": sends a solved puzzle on, otherwise waits for a tap on `clickmc`, which sets DOWN_CLIP
-// and shows the puzzle face.
+// and shows the puzzle face (or, when it opens on its puzzle face, shows it at once).
 void addClosedFace(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& inner,
                    const ClosedFaceRules& rules);
 
@@ -48,6 +51,7 @@ void addOpenState(InnerClipScripts& scripts, PuzzleHost& host, const ClipPtr& in
 struct FacedPuzzle {
   int solvedFlag = 0;
   std::string_view closedFaceClick;  // the handler on `clickmc`
+  bool opensOnPuzzleFace = false;    // no closed face to tap first (see ClosedFaceRules)
   InnerStep setUp;
   std::function<void(Point stagePos)> opensAt = {};  // as in ClosedFaceRules
   Script onSuccessLabel;

@@ -79,6 +79,7 @@ inline constexpr CyclingDialInstance Z_14_CLIP_DIALS{
     .gateFlag = 26,
     .solvedFlag = 14,
     .usedUpItem = 4,
+    .opensOnDials = true,
     .reveals = {11},
 };
 

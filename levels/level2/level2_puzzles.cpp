@@ -28,6 +28,11 @@ bool hasDials(int hotspot) {
   return instanceOf(hotspot) != nullptr;
 }
 
+bool opensOnDials(int hotspot) {
+  const CyclingDialInstance* instance = instanceOf(hotspot);
+  return instance && instance->opensOnDials;
+}
+
 void attachDials(PuzzleHost& host, int hotspot, const ClipPtr& inner) {
   if (const CyclingDialInstance* instance = instanceOf(hotspot))
     attachCyclingDials(host, inner, *instance);
@@ -45,7 +50,7 @@ std::vector<std::string> dialLabels() {
 void addDialRequirements(art::Requirements& req, int hotspot, const std::string& innerPath) {
   const CyclingDialInstance* instance = instanceOf(hotspot);
   if (!instance) return;
-  patterns::requireTapChild(req, innerPath, "clickmc", "a1");
+  if (!instance->opensOnDials) patterns::requireTapChild(req, innerPath, "clickmc", "a1");
   for (int k = 1; k <= instance->dialCount(); ++k) {
     const std::string dial = "c" + std::to_string(k);
     patterns::requireTapChild(req, innerPath, dial, "a2");

@@ -15,6 +15,10 @@ namespace vantor::level2 {
 
 bool hasDials(int hotspot);
 
+// Whether hotspot n's close-up opens straight on its dials (the star board, whose closed face
+// would show the same stars), with no closed face to tap first.
+bool opensOnDials(int hotspot);
+
 // Attaches hotspot n's dials to its inner clip: all four labels' scripts.
 void attachDials(PuzzleHost& host, int hotspot, const ClipPtr& inner);
 
@@ -24,7 +28,8 @@ std::vector<int> dialReveals(int hotspot);
 // The labels of a dial close-up, in timeline order.
 std::vector<std::string> dialLabels();
 
-// What hotspot n's dials need of its inner clip at `innerPath`: the tap area of the closed face,
+// What hotspot n's dials need of its inner clip at `innerPath`: the tap area of the closed face
+// (unless it opens on its dials),
 // the dials with at least their target frames, and the items its open state lays out.
 void addDialRequirements(art::Requirements& req, int hotspot, const std::string& innerPath);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level2_game.h"
+#include "levels/level2/level2_puzzles.h"
 #include "walkthrough.h"
 
 namespace vantor::level2test {
@@ -41,10 +42,10 @@ class Level2Walkthrough
 
   // Drops item k on hotspot n's open close-up, which sets flag n, and lets its animation run.
   void use(int k, int n) { Walkthrough::use(k, n, n); }
-  // Hotspot n's closed face, then its dials from frame 1 to their targets; the puzzle opens
-  // and uses up the window item `usedUp`, if any.
+  // Hotspot n's closed face (unless it opens on its dials), then its dials from frame 1 to their
+  // targets; the puzzle opens and uses up the window item `usedUp`, if any.
   void solveDials(int n, const std::vector<int>& targets, int usedUp = 0) {
-    tapArea(n);
+    if (!level2::opensOnDials(n)) tapArea(n);
     g.expectLabel(g.inner(n), "a2");
     std::vector<int> turns;
     for (int target : targets) turns.push_back(target - 1);

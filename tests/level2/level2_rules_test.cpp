@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "level2_game.h"
+#include "levels/level2/level2_puzzles.h"
 
 namespace vantor::level2test {
 namespace {
@@ -216,7 +217,7 @@ TEST_P(Level2Rules, TheWindowItemsAreUsedUpByThePuzzlesTheyUnlock) {
     for (int gate : c.gates) game.level().HIT_ID_ARR[gate] = 1;
     game.goTo(c.room);
     game.openHotspot(c.hotspot);
-    game.tap(childOf(game.inner(c.hotspot), "clickmc"));
+    if (!level2::opensOnDials(c.hotspot)) game.tap(childOf(game.inner(c.hotspot), "clickmc"));
     EXPECT_EQ(labelOf(game.inner(c.hotspot)), "a2");
     turnDials(game, c.hotspot, c.targets);
     if (!c.missing.empty()) {
@@ -284,6 +285,23 @@ TEST_P(Level2Rules, ADialCloseUpStepsBackToItsFaceThenCloses) {
   g.down();
   EXPECT_EQ(g.level().COMPLETE_ARR[3], 1);
   EXPECT_FALSE(shown(childOf(g.hotspot(3), "obj2_0")));
+}
+
+TEST_P(Level2Rules, TheStarBoardOpensOnItsStarsAndTheDownArrowLeavesIt) {
+  // Its closed face would show the same stars: the first tap on a star lights it.
+  g.goTo(3);
+  g.openHotspot(14);
+  ClipPtr inner = g.inner(14);
+  EXPECT_EQ(labelOf(inner), "a2");
+  EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
+  g.tap(childOf(inner, "c2"));
+  EXPECT_EQ(frameOf(childOf(inner, "c2")), 2);
+  g.down();
+  EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+  // Opened again, every star starts dark.
+  g.openHotspot(14);
+  EXPECT_EQ(labelOf(g.inner(14)), "a2");
+  EXPECT_EQ(frameOf(childOf(g.inner(14), "c2")), 1);
 }
 
 TEST_P(Level2Rules, AnItemIsRefusedWhileItsCloseUpIsNotWaiting) {

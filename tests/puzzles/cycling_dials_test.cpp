@@ -52,6 +52,14 @@ void turnToTargets(PuzzleScene& scene, const CyclingDialInstance& data) {
     for (int t = 1; t < data.targetFrames[static_cast<std::size_t>(k)]; ++t) scene.tapPiece(k);
 }
 
+// The dials' face: behind the closed face's tap, or at once for a close-up that opens on them.
+void openDials(PuzzleScene& scene, const CyclingDialInstance& data) {
+  if (data.opensOnDials)
+    scene.openZoom();
+  else
+    scene.openPuzzleFace();
+}
+
 std::vector<int> targetsOf(const CyclingDialInstance& data) {
   return {data.targetFrames.begin() + 1, data.targetFrames.end()};
 }
@@ -62,9 +70,10 @@ TEST_P(EveryDialPuzzle, TheShortestTapsOpenThePuzzle100msAfterTheLastOne) {
   const CyclingDialInstance& data = *GetParam().instance;
   auto scene = sceneFor(GetParam());
   openGates(*scene, data);
-  scene->openPuzzleFace();
+  openDials(*scene, data);
   ASSERT_EQ(scene->innerLabel(), "a2");
-  EXPECT_EQ(scene->host.downClip, scene->inner());
+  // The down arrow steps back to the closed face, or out of a close-up that opened on the dials.
+  EXPECT_EQ(scene->host.downClip, data.opensOnDials ? nullptr : scene->inner());
 
   turnToTargets(*scene, data);
   EXPECT_EQ(scene->pieceFrames(), targetsOf(data));
@@ -98,7 +107,7 @@ TEST_P(EveryDialPuzzle, MatchingDialsOpenNothingWhileAGateIsShut) {
     SCOPED_TRACE(gates.empty() ? "no gate" : "gate " + std::to_string(gates[0]) + " alone");
     auto scene = sceneFor(GetParam());
     for (int g : gates) scene->host.flags[g] = 1;
-    scene->openPuzzleFace();
+    openDials(*scene, data);
     turnToTargets(*scene, data);
     scene->settle();
     EXPECT_EQ(scene->innerLabel(), "a2");
@@ -110,7 +119,7 @@ TEST_P(EveryDialPuzzle, MatchingDialsOpenNothingWhileAGateIsShut) {
 
 TEST_P(EveryDialPuzzle, ADialOnItsLastFrameTurnsBackToFrameOne) {
   auto scene = sceneFor(GetParam());
-  scene->openPuzzleFace();
+  openDials(*scene, *GetParam().instance);
   std::vector<int> seen;
   for (int t = 0; t < GetParam().dialFrames; ++t) {
     scene->tapPiece(1);
@@ -125,17 +134,24 @@ TEST_P(EveryDialPuzzle, ADialOnItsLastFrameTurnsBackToFrameOne) {
 TEST_P(EveryDialPuzzle, EnteringThePuzzleFaceAgainSetsEveryDialToFrameOne) {
   const CyclingDialInstance& data = *GetParam().instance;
   auto scene = sceneFor(GetParam());
-  scene->openPuzzleFace();
+  openDials(*scene, data);
   turnToTargets(*scene, data);
   const std::vector<int> ones(static_cast<std::size_t>(data.dialCount()), 1);
   ASSERT_NE(scene->pieceFrames(), ones);
 
   ASSERT_TRUE(scene->pressDownArrow());
-  EXPECT_EQ(scene->innerLabel(), "a1");
-  scene->tapClickArea();
-  EXPECT_EQ(scene->pieceFrames(), ones);
-  ASSERT_TRUE(scene->pressDownArrow());
-  ASSERT_TRUE(scene->pressDownArrow());
+  if (data.opensOnDials) {
+    EXPECT_EQ(scene->innerLabel(), "(closed)");
+    scene->openZoom();
+    EXPECT_EQ(scene->pieceFrames(), ones);
+    ASSERT_TRUE(scene->pressDownArrow());
+  } else {
+    EXPECT_EQ(scene->innerLabel(), "a1");
+    scene->tapClickArea();
+    EXPECT_EQ(scene->pieceFrames(), ones);
+    ASSERT_TRUE(scene->pressDownArrow());
+    ASSERT_TRUE(scene->pressDownArrow());
+  }
   EXPECT_EQ(scene->innerLabel(), "(closed)");
 }
 
@@ -153,7 +169,7 @@ TEST_P(EveryDialPuzzle, ClosingTheZoomViewDuringTheOpeningDelayLetsGoOfTheLock) 
   const CyclingDialInstance& data = *GetParam().instance;
   auto scene = sceneFor(GetParam());
   openGates(*scene, data);
-  scene->openPuzzleFace();
+  openDials(*scene, data);
   turnToTargets(*scene, data);
   ASSERT_TRUE(scene->host.locked());
   scene->closeZoom();
