@@ -480,3 +480,28 @@ def recede(prims, op=0.5):
             q["opacity"] = n(q.get("opacity", 1) * op)
         out.append(q)
     return out
+
+
+def silhouette(prims, colour, op=1.0):
+    """Decoration as part of the wall it hangs on: the same shapes in one flat colour (a shade
+    of the wall, no highlight, no bright part), so that nothing in it reads as a knob, a screen
+    or a thing to take. Gradient fills (glows) and texts are left out."""
+    out = []
+    for p in prims:
+        if "gradient" in p or "text" in p:
+            continue
+        q = dict(p)
+        if q.get("fill", "none") != "none":
+            q["fill"] = colour
+        if "stroke" in q:
+            q["stroke"] = colour
+        if op < 1:
+            q["opacity"] = n(q.get("opacity", 1) * op)
+        out.append(q)
+    return out
+
+
+def tap_shape(x, y, w, h):
+    """An all but invisible hit shape: where a target whose picture lets taps through (placed
+    with mouse=False) takes them, because its picture's box would reach over a neighbour's."""
+    return D([rect(x, y, w, h, "#ffffff", r=8, op=0.01)])

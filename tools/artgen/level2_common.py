@@ -274,8 +274,10 @@ def constellation(name, cx, cy, r, star_colour=STAR, line_colour=STARLIGHT, star
 
 # the Crown: the twelve stars of the constellation board, in unit coordinates (0 to 1), joined in
 # a ring; the stars to light are those whose switch target is 2
-CROWN = [(0.05, 0.62), (0.19, 0.22), (0.35, 0.5), (0.5, 0.06), (0.65, 0.5), (0.81, 0.22),
-         (0.95, 0.62), (0.8, 0.9), (0.64, 0.74), (0.5, 0.96), (0.36, 0.74), (0.2, 0.9)]
+# The stars stand in seven columns, and two stars of one column far apart, so that on the board
+# each star button keeps a finger-sized hit clear of its neighbours'.
+CROWN = [(0.0, 0.62), (1 / 6, 0.2), (2 / 6, 0.45), (0.5, 0.0), (4 / 6, 0.45), (5 / 6, 0.2),
+         (1.0, 0.62), (5 / 6, 0.92), (4 / 6, 0.74), (0.5, 1.0), (2 / 6, 0.74), (1 / 6, 0.92)]
 CROWN_TARGETS = [1, 2, 2, 1, 2, 1, 2, 2, 2, 2, 1, 2]
 
 

@@ -58,6 +58,7 @@ def room():
     out.append(ell(330, 392, 210, 34, "#4a2430", op=0.8))
     out.append(ell(330, 392, 190, 26, "none", stroke="#b8862e", sw=1.5, op=0.6))
     out.append(light(300, 220, 260, 200, WARM, 0.10))
+    out += desk_top(*DESK)
     return {"draw": out, "children": [S(P + "m%d" % n, name="m%d" % n) for n in range(1, 7)]}
 
 
@@ -82,20 +83,27 @@ def desk(x, y, w, h, s, open_=0.0):
     else:
         out.append(rect(dx, dy, dw, dh, WOOD_HI, r=2 * s, stroke=WOOD_LO, sw=s))
         out += keyhole(dx + dw / 2, dy + dh / 2 - 1 * s, 0.6 * s)
-    # on the desk: a candle and two books
-    out += [rect(x + w * 0.08, y - h * 0.1, w * 0.22, h * 0.1, "#2f5a6a", r=s, stroke="#1b1410",
-                 sw=0.8 * s),
-            rect(x + w * 0.1, y - h * 0.18, w * 0.18, h * 0.08, "#7a3a32", r=s, stroke="#1b1410",
-                 sw=0.8 * s),
-            rect(x + w * 0.78, y - h * 0.22, w * 0.06, h * 0.22, PAPER, r=s),
+    return out
+
+
+def desk_top(x, y, w, h):
+    """A candle and two books on the desk at x, y (w x h): part of the room, not of the desk's
+    hotspot, whose close-up shows the drawer."""
+    return [rect(x + w * 0.08, y - h * 0.1, w * 0.22, h * 0.1, "#2f5a6a", r=1, stroke="#1b1410",
+                 sw=0.8),
+            rect(x + w * 0.1, y - h * 0.18, w * 0.18, h * 0.08, "#7a3a32", r=1, stroke="#1b1410",
+                 sw=0.8),
+            rect(x + w * 0.78, y - h * 0.22, w * 0.06, h * 0.22, PAPER, r=1),
             ell(x + w * 0.81, y - h * 0.27, w * 0.02, h * 0.05, "#f6c676"),
             glow(x + w * 0.81, y - h * 0.27, w * 0.2)]
-    return out
+
+
+DESK = (356, 246, 134, 90)
 
 
 def hs1():
     syms = {}
-    X, Y, W, H = 356, 246, 134, 90
+    X, Y, W, H = DESK
     syms[P + "m1"] = hotspot(1, ["a1", "a2", "a3"], {
         "a1": [D(desk(X, Y, W, H, 1))],
         "a3": [D(desk(X, Y, W, H, 1, open_=1)), picture_of(1, X + W / 2, Y + 17, 0.3)]})
@@ -108,8 +116,10 @@ def hs1():
     for cx_ in (120, 580):
         body += [circ(cx_, 160, 22, WOOD_HI, stroke=WOOD_LO, sw=2),
                  poly(star_pts(cx_, 160, 14, 6, 8), WOOD_LO, op=0.7)]
+    # below the drawer a fixed carved panel (no handle: nothing there opens)
     body += [rect(120, 310, 460, 90, "none", r=6, stroke=WOOD_LO, sw=2, op=0.6),
-             rect(330, 350, 40, 12, BRASS, r=5, stroke=BRASS_LO, sw=1.5)]
+             rect(134, 322, 432, 66, "none", r=4, stroke=WOOD_LO, sw=1.5, op=0.45),
+             poly(star_pts(350, 355, 20, 8, 8), WOOD_LO, op=0.6)]
     front = [rect(170, 130, 360, 150, WOOD_HI, r=8, stroke=WOOD_LO, sw=3),
              rect(184, 144, 332, 122, "none", r=6, stroke=WOOD_LO, sw=2, op=0.6),
              rect(180, 136, 12, 12, BRASS, r=2), rect(508, 136, 12, 12, BRASS, r=2),
@@ -324,16 +334,25 @@ def fireplace(x, y, w, h, s, glint=True):
         oy + oh), "#120c0a"),
         ell(ox + ow / 2, oy + oh * 0.86, ow * 0.42, oh * 0.12, "#4a4448"),
         ell(ox + ow / 2, oy + oh * 0.84, ow * 0.3, oh * 0.07, "#6a6266")]
-    for i in range(5):
-        gx = ox + ow * (0.18 + i * 0.16)
-        out.append(line(gx, oy + oh * 0.6, gx, oy + oh, IRON, 2.2 * s))
-    out.append(line(ox + ow * 0.1, oy + oh * 0.62, ox + ow * 0.9, oy + oh * 0.62, IRON, 2.5 * s))
     if glint:
-        gx, gy = ox + ow * 0.56, oy + oh * 0.8
-        out += [ell(gx, gy, 6 * s, 3 * s, BRASS),
-                poly(star_pts(gx + 4 * s, gy - 4 * s, 5 * s, 1.2 * s, 4, 0), "#fff1c9")]
+        # deep at the back of the hearth, half sunk in the ash and behind the grate's bars: seen,
+        # but out of a hand's reach
+        gx, gy = glint_at(ox, oy, ow, oh)
+        out += [ell(gx, gy, 5 * s, 2.2 * s, BRASS_LO),
+                ell(gx, gy + 1.6 * s, 9 * s, 2.6 * s, "#4a4448"),
+                poly(star_pts(gx + 3 * s, gy - 3 * s, 4 * s, 1 * s, 4, 0), "#fff1c9", op=0.85)]
+    for i in range(7):
+        bx = ox + ow * (0.14 + i * 0.12)
+        out.append(line(bx, oy + oh * 0.5, bx, oy + oh, IRON, 2.2 * s))
+    out += [line(ox + ow * 0.08, oy + oh * 0.52, ox + ow * 0.92, oy + oh * 0.52, IRON, 2.5 * s),
+            line(ox + ow * 0.08, oy + oh * 0.74, ox + ow * 0.92, oy + oh * 0.74, IRON, 2 * s)]
     out.append(rect(x - w * 0.04, y + h, w * 1.08, h * 0.05, stone_lo, r=s))
     return out
+
+
+def glint_at(ox, oy, ow, oh):
+    """Where the eyepiece glints in a fireplace whose opening is ox, oy, ow x oh."""
+    return ox + ow * 0.56, oy + oh * 0.66
 
 
 def hs4():
@@ -349,7 +368,7 @@ def hs4():
     ch += on(tl.span("a1"), D(fireplace(fx, fy, fw, fh, 3)), hit(210, 190, 280, 190))
     a2, a3 = tl.f("a2"), tl.f("a3")
     ox, oy, ow, oh = fx + fw * 0.16, fy + fh * 0.22, fw * 0.68, fh * 0.78
-    gx, gy = ox + ow * 0.56, oy + oh * 0.8
+    gx, gy = glint_at(ox, oy, ow, oh)
     ch += on([a2, a3], D(fireplace(fx, fy, fw, fh, 3, glint=False)))
     down, up = a2 + 10, tl.last("a2")
     ch += on([a2, up], item_at(7, gx, gy - 46, 3.2,

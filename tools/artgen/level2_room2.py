@@ -35,7 +35,7 @@ def room():
     rack += [rect(238, 192, 156, 5, WOOD, r=2, stroke=WOOD_LO, sw=1)]
     out += recede(rack, 0.5)
     ch = [S(P + "m%d" % n, name="m%d" % n) for n in range(7, 12)]
-    ch.append(world(22, 462, 290, 1.9))
+    ch.append(world(22, 450, 290, 1.9))
     return {"draw": out, "children": ch}
 
 
@@ -135,7 +135,8 @@ def bookcase(x, y, w, h, s, filled=False, drawer_out=False):
 
 def hs8():
     syms = {}
-    X, Y, W, H = 86, 66, 128, 270
+    # its cornice stands clear of the level bar's hint button above it
+    X, Y, W, H = 86, 68, 128, 268
     syms[P + "m8"] = hotspot(8, ["a1", "a2", "a3"], {
         "a1": [D(bookcase(X, Y, W, H, 1))],
         "a3": [D(bookcase(X, Y, W, H, 1, filled=True, drawer_out=True)),

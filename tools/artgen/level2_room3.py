@@ -3,7 +3,7 @@ and the dome's shutter (the in-room clip m26)."""
 import math
 
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, star_pts, text, thick)
+                    path, poly, rad, rect, star_pts, tap_shape, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, CROWN, CROWN_TARGETS, GLASS, INK, IRON,
                            IRON_DK, IRON_HI, P, PAPER, ROOM, SKY_HI, SKY_LO, STAR, STARLIGHT,
                            STEEL, STEEL_HI, WARM, WOOD, WOOD_DK, WOOD_HI, WOOD_LO, backdrop,
@@ -186,7 +186,7 @@ def rain_tube(x, y, w, h, s, level=0.0, disc=True, water=None):
 
 def hs13():
     syms = {}
-    X, Y, W, H = 220, 196, 22, 136
+    X, Y, W, H = 208, 218, 22, 114
     syms[P + "m13"] = hotspot(13, ["a1", "a2", "a3"], {
         "a1": [D(rain_tube(X, Y, W, H, 1))],
         "a3": [D(rain_tube(X, Y, W, H, 1, level=1.0, disc=False)),
@@ -228,13 +228,19 @@ def hs13():
 
 
 def star_button(r=24):
-    dark = [circ(0, 0, r + 10, "#ffffff", op=0.01),
+    # The hit is 60 across: the board's columns stand 70 apart, its rows at least 62.
+    dark = [circ(0, 0, 30, "#ffffff", op=0.01),
             poly(star_pts(0, 0, r, r * 0.45, 5), "#6a5a3a", stroke="#3a3020", sw=2),
             circ(0, 0, r * 0.2, "#4a4030")]
-    lit = [circ(0, 0, r + 10, WARM, op=0.25),
+    lit = [circ(0, 0, 30, WARM, op=0.25),
            poly(star_pts(0, 0, r, r * 0.45, 5), "#f6e08a", stroke=BRASS, sw=2),
            circ(0, 0, r * 0.22, "#ffffff", op=0.8)]
     return {"frames": 2, "children": [D(dark, frame=1), D(lit, frame=2)]}
+
+
+def star_area(x, y, w, h):
+    """Where the stars stand on a board at x, y of w x h: left, top, width, height."""
+    return x + w * 0.08, y + h * 0.12, w * 0.84, h * 0.66
 
 
 def board(x, y, w, h, s, lit=None, cover=False, drawer_out=False):
@@ -242,7 +248,7 @@ def board(x, y, w, h, s, lit=None, cover=False, drawer_out=False):
     are lit (1 dark, 2 lit) or None for all dark."""
     out = [rect(x, y, w, h, WOOD, r=4 * s, stroke=WOOD_DK, sw=1.5 * s),
            rect(x + w * 0.05, y + h * 0.07, w * 0.9, h * 0.76, "#121a34", r=3 * s)]
-    px, py, pw, ph = x + w * 0.12, y + h * 0.13, w * 0.76, h * 0.64
+    px, py, pw, ph = star_area(x, y, w, h)
     if cover:
         out += [rect(x + w * 0.05, y + h * 0.07, w * 0.45, h * 0.76, WOOD_HI, r=2 * s,
                      stroke=WOOD_LO, sw=s),
@@ -274,7 +280,7 @@ def board(x, y, w, h, s, lit=None, cover=False, drawer_out=False):
 
 def hs14():
     syms = {}
-    X, Y, W, H = 84, 136, 116, 82
+    X, Y, W, H = 84, 130, 116, 82
     syms[P + "m14"] = hotspot(14, ["a1", "a2", "a3"], {
         "a1": [D(board(X, Y, W, H, 1))],
         "a3": [D(board(X, Y, W, H, 1, lit=CROWN_TARGETS, drawer_out=True)),
@@ -283,18 +289,16 @@ def hs14():
     tl = Timeline([("a1", 1), ("a2", 1), ("a3", 18), ("a4", 1)])
     bx, by, bw, bh = 100, 54, 500, 330
     ch = [backdrop(R, cool=True)]
-    # The closed face shows the board as the room does, its two cover doors folded back to the
-    # sides: the look the player comes back to from the star buttons is the one they left.
+    # The board as the room shows it, its two cover doors folded back to the sides.
     leaves = []
     for side in (-1, 1):
         hx = bx if side < 0 else bx + bw
         leaves.append(poly([(hx, by + 6), (hx + side * 30, by - 8), (hx + side * 30, by + bh + 8),
                             (hx, by + bh - 6)], WOOD_HI, stroke=WOOD_LO, sw=3))
         leaves.append(rect(hx + side * 15 - 3, by + bh * 0.45, 6, 16, BRASS, r=2))
-    ch += on(tl.span("a1"), D(leaves + board(bx, by, bw, bh, 4)),
-             click(bx + bw * 0.05, by + bh * 0.07, bw * 0.9, bh * 0.76))
-    ch += on(tl.span("a2"), D(leaves + board(bx, by, bw, bh, 4)))
-    px, py, pw, ph = bx + bw * 0.12, by + bh * 0.13, bw * 0.76, bh * 0.64
+    # The close-up opens straight on the star buttons ("a1" passes on to "a2" at once).
+    ch += on([tl.f("a1"), tl.last("a2")], D(leaves + board(bx, by, bw, bh, 4)))
+    px, py, pw, ph = star_area(bx, by, bw, bh)
     for i, (ux, uy) in enumerate(CROWN):
         ch += on(tl.span("a2"), S(P + "m14.Star", name="c%d" % (i + 1), x=px + ux * pw,
                                   y=py + uy * ph))
@@ -360,9 +364,12 @@ def hoist(x, s, pulley_y, basket_top, winch_y):
 def hs15():
     syms = {}
     x, py, wy = 282, 128, 206
+    # The hoist is tapped at its winch, between the rain tube and the telescope.
+    at_winch = tap_shape(248.5, 188, 57, 62)
     syms[P + "m15"] = hotspot(15, ["a1", "a2", "a3"], {
-        "a1": [D(hoist(x, 1, py, 150, wy) + winch(x + 7, wy, 0.8))],
-        "a3": [D(hoist(x, 1, py, 296, wy) + winch(x + 7, wy, 0.8, crank_angle=-30)),
+        "a1": [D(hoist(x, 1, py, 150, wy) + winch(x + 7, wy, 0.8), mouse=False), at_winch],
+        "a3": [D(hoist(x, 1, py, 296, wy) + winch(x + 7, wy, 0.8, crank_angle=-30),
+                 mouse=False), at_winch,
                picture_of(12, x - 7, 302, 0.25)]})
     tl = Timeline([("a1", 1), ("a2", 28), ("a3", 1)])
     X, PY, WY, S_ = 300, 70, 200, 3.0
@@ -411,7 +418,7 @@ def wall_panel(x, y, w, s, open_=False, screws=SCREWS):
 
 def hs16():
     syms = {}
-    X, Y, W = 478, 262, 42
+    X, Y, W = 474, 262, 42
     syms[P + "m16"] = hotspot(16, ["a1", "a2", "a3"], {
         "a1": [D(wall_panel(X, Y, W, 1))],
         "a3": [D(wall_panel(X, Y, W, 1, open_=True)), picture_of(13, X + W / 2, Y + W / 2,
@@ -499,9 +506,12 @@ def telescope_end():
 
 def hs17():
     syms = {}
+    # Tapped on its pier and lower tube (the end its close-up shows), clear of the hoist, the
+    # wall panel and the shutter above.
+    body = tap_shape(306, 140, 158, 198)
     syms[P + "m17"] = hotspot(17, ["a1", "a2", "a3"], {
-        "a1": [D(telescope(1))],
-        "a3": [D(telescope(1, eyepiece=True))]})
+        "a1": [D(telescope(1), mouse=False), body],
+        "a3": [D(telescope(1, eyepiece=True), mouse=False), body]})
     tl = Timeline([("a1", 1), ("a2", 18), ("a3", 1)])
     ch = []
     ch += on([1, tl.last("a2")], backdrop(R, cool=True), D(telescope_end()))
@@ -546,7 +556,7 @@ def hook(x, y, s):
 
 def hs18():
     syms = {}
-    hx, hy = 250, RING + 10
+    hx, hy = 250, RING + 4
     syms[P + "m18"] = hotspot(18, ["a1", "a2", "a3"], {
         "a1": [D(hook(hx, hy, 1) + lantern(hx + 2, hy + 44, 0.7))],
         "a3": [D(hook(hx, hy, 1)), picture_of(14, hx + 12, 318, 0.5)]})
@@ -634,8 +644,9 @@ def hs19():
     syms = {}
     frame_ = door_frame(DX, DY, DW, DH, 1)
     syms[P + "m19.Door"] = door_clip()
+    # The door takes taps on its leaf; its stone frame lets them through to the wall panel.
     syms[P + "m19_2"] = {"frames": 2, "labels": {"a1": 1, "a2": 2}, "children": [
-        D(frame_),
+        D(frame_, mouse=False), tap_shape(DX + 2, DY - 8, DW - 2, DH + 2),
         D(move(door_leaf(DW, DH, 1), DX, DY), frame=1),
         S(P + "m19.Door", name="door", frame=2)]}
     syms[P + "m19"] = hotspot(19, ["a1", "a2"], {"a1": [S(P + "m19_2", name="m19_2")]})

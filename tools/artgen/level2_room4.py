@@ -60,14 +60,19 @@ def room():
 # ------------------------------------------------------------------ 20: bird cage
 
 
-def cage(cx, top, s, door_open=False, wire=True, tube=True):
-    """A round-topped cage hanging from a hook at (cx, top)."""
+def hanger(cx, top, s):
+    """The chain and ring the cage hangs by, from the beam."""
+    chain_top = top - 14 * s if s < 2 else max(top - 14 * s, 50)
+    return [line(cx, chain_top, cx, top + 6 * s, IRON, 1.5 * s),
+            circ(cx, top + 8 * s, 4 * s, "none", stroke=BRASS, sw=1.5 * s)]
+
+
+def cage(cx, top, s, door_open=False, wire=True, tube=True, hung=True):
+    """A round-topped cage hanging from a hook at (cx, top); without `hung`, no chain."""
     w, h = 64 * s, 80 * s
     x0, y0 = cx - w / 2, top + 20 * s
-    chain_top = top - 14 * s if s < 2 else max(top - 14 * s, 50)
-    out = [line(cx, chain_top, cx, top + 6 * s, IRON, 1.5 * s),
-           circ(cx, top + 8 * s, 4 * s, "none", stroke=BRASS, sw=1.5 * s),
-           path("M%s,%s A%s,%s 0 0 1 %s,%s" % (x0, y0 + 18 * s, w / 2, 22 * s, x0 + w,
+    out = hanger(cx, top, s) if hung else []
+    out += [path("M%s,%s A%s,%s 0 0 1 %s,%s" % (x0, y0 + 18 * s, w / 2, 22 * s, x0 + w,
                                                y0 + 18 * s), None, stroke=BRASS, sw=2 * s),
            rect(x0, y0 + h, w, 6 * s, BRASS, r=2 * s, stroke=BRASS_LO, sw=s)]
     if tube:
@@ -104,8 +109,10 @@ def hs20():
     syms = {}
     cx, top = 134, 56
     syms[P + "m20"] = hotspot(20, ["a1", "a2", "a3"], {
-        "a1": [D(cage(cx, top, 1))],
-        "a3": [D(cage(cx, top, 1, door_open=True, tube=False)),
+        # its chain up to the beam takes no tap: it runs up beside the level bar's buttons
+        "a1": [D(hanger(cx, top, 1), mouse=False), D(cage(cx, top, 1, hung=False))],
+        "a3": [D(hanger(cx, top, 1), mouse=False),
+               D(cage(cx, top, 1, door_open=True, tube=False, hung=False)),
                picture_of(17, cx + 10, top + 94, 0.3)]})
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     CX, TOP, S_ = 350, 44, 3.35

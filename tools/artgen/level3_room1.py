@@ -3,7 +3,7 @@ bundle of firewood (item 15)."""
 
 import common_layout
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path,
-                    poly, rad, rect, swap_map, text)
+                    poly, rad, rect, swap_map, tap_shape, text)
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, ICE, INK, PANEL_THIRD, PAPER, PINE, PINE_DK,
                            PINE_HI, PINE_LO, RED, RED_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, WARM,
                            ceiling_lamp, closeup_bg, hotspot, keep, lamp_glow, night_window,
@@ -46,7 +46,8 @@ def bunk():
            rect(170, 124, 50, 14, "#c0392b", r=6),
            rect(84, 290, 146, 14, PINE), rect(84, 290, 146, 4, PINE_HI),
            rect(88, 274, 136, 16, "#3d5a80", r=4),
-           rect(150, 268, 72, 10, "#2f4870", r=4),
+           # the lower bunk's red blanket, as its close-up shows it, folded over the foot
+           rect(112, 268, 112, 20, "#c0392b", r=4), rect(112, 268, 112, 4, "#e05a45", r=2),
            line(84, 222, 230, 222, PINE_LO, 3)]
     return out
 
@@ -78,11 +79,14 @@ def box_front(pieces, open_=False):
 
 
 def tile_symbol():
-    tiles = []
+    # The panels stand edge to edge, 150 apart: each takes taps within its own 148 x 180, its
+    # picture and border (which reach a little over the edges) let them through.
+    tiles = [tap_shape(1, 0, 148, 180)]
     for f in range(1, 4):
         third = PANEL_THIRD[f]
         tiles.append(D(PANO.prims((third * 150, 0, third * 150 + 150, 180), -third * 150, 0, 1.0)
-                       + [rect(0, 0, 150, 180, "none", stroke=PINE_DK, sw=3)], frame=f))
+                       + [rect(0, 0, 150, 180, "none", stroke=PINE_DK, sw=3)], frame=f,
+                       mouse=False))
     return {"frames": 3, "children": tiles}
 
 
@@ -206,8 +210,8 @@ def hs3():
     syms = {}
     s = 0.22
     syms["L3.m3_2"] = room_child([
-        [D(bedside(258, 278, s) + padlock(291, 296, 0.22))],
-        [D(bedside(258, 278, s, open_=True)), picture_of(3, 291, 306, 0.3)]])
+        [D(bedside(255, 278, s) + padlock(288, 296, 0.22))],
+        [D(bedside(255, 278, s, open_=True)), picture_of(3, 288, 306, 0.3)]])
     syms["L3.m3"] = hotspot(3)
     tl = Timeline([("a1", 1), ("a2", 24), ("a3", 1)])
     a2, a3 = tl.f("a2"), tl.f("a3")

@@ -1,7 +1,7 @@
 """Room "a2", the lounge: hotspots 9 to 11, the trail-map board and the loose biscuit tin
 (item 8) and fire steel (item 16)."""
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, move, path, poly, rect,
-                    recede, text, thick, typed_slot)
+                    recede, silhouette, text, thick, typed_slot)
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, GREEN, PINE, PINE_DK, PINE_HI, PINE_LO, RED,
                            RED_LO, STEEL_DK, bell_icon, ceiling_lamp, closeup_bg, hotspot, keep,
                            lamp_glow, night_window, panorama, room_backdrop, room_child, swing,
@@ -24,8 +24,8 @@ def bg(**k):
 def room():
     out = room_backdrop(R)
     out += night_window(488, 66, 112, 150)
-    # crossed skis and a shelf of mugs on the left wall: the lodge's decoration, faint against
-    # the logs, fixed in their bracket and on their shelf (nothing here to take)
+    # crossed skis and a shelf of mugs on the left wall: the lodge's decoration, carved into
+    # the logs in one dark shade of the wall (nothing here to take or to use)
     deco = [poly(thick(96, 78, 210, 214, 9), RED, stroke=RED_LO, sw=1),
             poly(thick(210, 78, 96, 214, 9), "#2f6fc0", stroke="#1d4a85", sw=1),
             rect(140, 140, 26, 8, STEEL_DK, r=2)]
@@ -33,7 +33,7 @@ def room():
     for i, col in enumerate((RED, "#f4ecdc", "#2f6fc0", GREEN)):
         deco += [rect(100 + i * 30, 212, 18, 18, col, r=3), rect(116 + i * 30, 216, 5, 9, "none",
                                                                    r=2, stroke=col, sw=2)]
-    out += recede(deco, 0.45)
+    out += silhouette(deco, PINE_DK, 0.55)
     # the table
     out += [rect(96, 288, 12, 54, PINE_LO), rect(230, 288, 12, 54, PINE_LO),
             rect(86, 278, 166, 12, PINE_HI, r=3, stroke=PINE_LO, sw=1.5),
@@ -191,7 +191,12 @@ def trail_sign(w, h, marks=True):
     for i, kind in enumerate((1, 3, 4)):
         cx = w * (0.2 + i * 0.3)
         if not marks:
-            out += [rect(cx - w * 0.13, h * 0.36, w * 0.26, h * 0.5, "#6d5a40", r=w * 0.02)]
+            # from across the room each card holds a small mark too dim and far to make out:
+            # the same smudge on all three, which says only that there is something to read
+            out += [rect(cx - w * 0.13, h * 0.36, w * 0.26, h * 0.5, "#8a7658", r=w * 0.02),
+                    ell(cx, h * 0.61, w * 0.075, h * 0.1, "#5a4a36", op=0.55),
+                    ell(cx - w * 0.02, h * 0.58, w * 0.035, h * 0.045, "#3e3224", op=0.5),
+                    ell(cx + w * 0.03, h * 0.66, w * 0.03, h * 0.035, "#3e3224", op=0.45)]
             continue
         out += [rect(cx - w * 0.13, h * 0.36, w * 0.26, h * 0.5, "#f4ecdc", r=w * 0.02)]
         out += trail_mark(kind, cx, h * 0.61, h * 0.15)

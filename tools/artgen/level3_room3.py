@@ -2,7 +2,7 @@
 import math
 
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, line, move, path, poly,
-                    rad, recede, rect, text)
+                    rad, recede, rect, silhouette, tap_shape, text)
 from level3_common import (BRASS, INK, PAPER, PAPER_LO, PINE, PINE_HI, PINE_LO, RED, SNOW, SNOW_LO,
                            STEEL, STEEL_DK, STEEL_HI, STEEL_LO, ceiling_lamp, closeup_bg, hotspot,
                            keep, night_window, picture_of, room_backdrop, room_child, snow_icon,
@@ -53,15 +53,15 @@ def room():
     out = room_backdrop(R)
     out += broken_window(410, 64, 120, 130)
     # the desk, the radio set and a chair
-    # (the desk has no drawer to pull, and the radio, dead since the storm, sits back in the
-    # room's shade: neither is a thing to open)
+    # (the desk has no drawer to pull, and the radio, dead since the storm, is a dark shape in
+    # the room's shade: neither is a thing to open)
     out += [rect(92, 244, 216, 14, PINE_HI, r=3, stroke=PINE_LO, sw=1.5),
             rect(100, 258, 10, 84, PINE_LO), rect(290, 258, 10, 84, PINE_LO),
             rect(110, 258, 180, 8, PINE_LO)]
-    out += recede(radio_set(104, 184, 1.0), 0.5)
+    out += silhouette(radio_set(104, 184, 1.0), "#1c2a33", 0.6)
     out += [rect(318, 250, 52, 8, "#2b2f36", r=3), rect(322, 258, 6, 84, "#2b2f36"),
             rect(360, 258, 6, 84, "#2b2f36"), rect(346, 190, 24, 62, "#2b2f36", r=4)]
-    # the shelf for the strongbox and a weather chart pinned to the wall
+    # the shelf for the strongbox and an old weather chart, faded into the wall
     out += [rect(206, 162, 110, 8, PINE_HI, stroke=PINE_LO, sw=1),
             poly([(214, 170), (224, 170), (214, 184)], PINE_LO),
             poly([(308, 170), (298, 170), (308, 184)], PINE_LO)]
@@ -69,7 +69,7 @@ def room():
     for i in range(4):
         chart.append(line(112, 88 + i * 11, 180, 88 + i * 11, "#7a8aa0", 1.2))
     chart.append(path("M112,120 Q130,90 146,110 Q162,128 180,92", None, stroke=RED, sw=2))
-    out += recede(chart, 0.45)
+    out += silhouette(chart, "#2c3c47", 0.7)
     # cold blue light from the broken window, and a lamp over the desk
     out.append(ell(470, 260, 200, 140, grad=rad([[0, "#a9d4ee", 0.14], [100, "#a9d4ee", 0]])))
     out += recede(ceiling_lamp(250, 240, 130, 0.2), 0.6)
@@ -289,10 +289,14 @@ def crate_front(x, y, s, nailed=True, lid=True, loose=False):
 def hs15():
     syms = {}
     x, y, s = 450, 272, 0.4
+    # The crate is tapped at its lid and above it, clear of the drift packed against its lower
+    # part (the drift, in front, takes the taps there).
+    lid = tap_shape(x - 5, y - 30, 130, 58)
     syms["L3.m15_2"] = room_child([
-        [D(crate_front(x, y, s))],
-        [D(crate_front(x, y, s, nailed=False, loose=True))],
-        [D(crate_front(x, y, s, lid=False) + [rect(x + 3, y + 8, 114, 8, "#d9b96a")]),
+        [D(crate_front(x, y, s), mouse=False), lid],
+        [D(crate_front(x, y, s, nailed=False, loose=True), mouse=False), lid],
+        [D(crate_front(x, y, s, lid=False) + [rect(x + 3, y + 8, 114, 8, "#d9b96a")],
+           mouse=False), lid,
          picture_of(10, x + 60, y + 2, 0.45)]])
     syms["L3.m15"] = hotspot(15)
     tl = Timeline([("a1", 1), ("a2", 22), ("a3", 1), ("a4", 16), ("a5", 1)])
