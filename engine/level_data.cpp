@@ -31,6 +31,8 @@ std::vector<std::string> checkLevelData(const LevelData& d) {
           std::to_string(d.releaseRules.count()) + " release rules");
   for (int n = 1; n <= d.completionRules.count(); ++n) {
     const std::string where = "completion rule of hotspot " + std::to_string(n);
+    if (d.completionRules[n].empty())
+      fault(where + " is empty: the spot would count complete at once");
     for (const Condition& c : d.completionRules[n])
       c.kind == Condition::Kind::Flag ? flagNumber(c.number, where) : item(c.number, where);
   }

@@ -1,12 +1,14 @@
 #pragma once
-// Building blocks for a level's item use table, which its data file writes as short lists of
-// uses: each item used in one place, every other item with an empty record (window items, and
-// the items never offered).
+// Building blocks for a level's data: its start, its completion table, written as two short
+// lists (the spots that give items, the spots that complete with a flag), and its item use
+// table, written as short lists of uses: each item used in one place, every other item with an
+// empty record (window items, and the items never offered).
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/level_data.h"
+#include "puzzles/number_list.h"
 
 namespace vantor {
 
@@ -47,6 +49,33 @@ struct SlotUse {
   std::string_view slotLabel;
   int flag;
 };
+
+// A hotspot that completes once the items it gives are taken.
+struct CompletesWithItems {
+  int hotspot;
+  NumberList items;
+};
+
+// A hotspot that completes with a flag: a spot that only holds a clue or a gate, once the
+// puzzle that needs it is solved, or a spot whose own last step sets the flag.
+struct CompletesWithFlag {
+  int hotspot;
+  int flag;
+};
+
+// The completion table of `hotspots` hotspots from the two lists; a hotspot named in neither
+// keeps an empty rule (each level's tests check that none does).
+inline Numbered<Rule> completionTable(int hotspots, std::span<const CompletesWithItems> byItems,
+                                      std::span<const CompletesWithFlag> byFlag) {
+  Numbered<Rule> rules(hotspots);
+  for (const CompletesWithItems& spot : byItems) {
+    if (!rules.has(spot.hotspot)) continue;
+    for (int item : spot.items) rules[spot.hotspot].push_back(Condition::itemTaken(item));
+  }
+  for (const CompletesWithFlag& spot : byFlag)
+    if (rules.has(spot.hotspot)) rules[spot.hotspot].push_back(Condition::flag(spot.flag));
+  return rules;
+}
 
 // The item use table (OBJECT_PROC_ARR) of `items` items from their uses.
 inline Numbered<DropRecord> itemUseTable(int items, std::span<const ZoomUse> zoomUses,

@@ -41,53 +41,22 @@ Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR() {
           {R::itemTaken(34)}, {R::itemTaken(38)}, {R::never()}};
 }
 
-Numbered<Rule> completionRules() {
-  using C = Condition;
-  const auto flag = C::flag;
-  const auto taken = C::itemTaken;
-  // A spot that only holds a clue completes when the puzzle needing the clue is solved; a spot
-  // giving two items, once both are taken.
-  return {
-      {flag(11)},              // 1: with hotspot 8's dial
-      {flag(11)},              // 2
-      {taken(1), taken(41)},   // 3
-      {taken(2)},              // 4
-      {taken(3)},              // 5
-      {taken(4)},              // 6
-      {flag(9)},               // 7
-      {flag(11)},              // 8
-      {flag(66)},              // 9
-      {flag(14)},              // 10
-      {flag(65)},              // 11: with hotspot 9's keypad
-      {taken(6), taken(7)},    // 12
-      {flag(33)},              // 13: with hotspot 27's dials
-      {taken(8)},              // 14
-      {taken(9)},              // 15
-      {flag(8)},               // 16: with hotspot 6's keys
-      {taken(10)},             // 17
-      {taken(11), taken(12)},  // 18
-      {flag(26)},              // 19
-      {taken(14)},             // 20
-      {taken(15)},             // 21
-      {taken(16)},             // 22
-      {flag(20)},              // 23: with hotspot 14's tiles
-      {taken(18)},             // 24
-      {flag(13)},              // 25: with hotspot 4's tiles
-      {taken(19)},             // 26
-      {taken(40)},             // 27
-      {taken(20)},             // 28
-      {flag(37)},              // 29
-      {taken(22)},             // 30
-      {taken(21)},             // 31
-      {taken(23)},             // 32: once hotspot 33's item is taken
-      {taken(23)},             // 33
-      {taken(24)},             // 34
-      {flag(32)},              // 35: with hotspot 26's dials
-      {taken(25)},             // 36
-      {taken(29)},             // 37
-      {taken(30)},             // 38
-  };
-}
+// The spots that give items complete once they are taken (hotspot 32 once hotspot 33's is).
+constexpr CompletesWithItems kCompletesWithItems[]{
+    {3, {1, 41}}, {4, {2}},   {5, {3}},       {6, {4}},   {12, {6, 7}}, {14, {8}},
+    {15, {9}},    {17, {10}}, {18, {11, 12}}, {20, {14}}, {21, {15}},   {22, {16}},
+    {24, {18}},   {26, {19}}, {27, {40}},     {28, {20}}, {30, {22}},   {31, {21}},
+    {32, {23}},   {33, {23}}, {34, {24}},     {36, {25}}, {37, {29}},   {38, {30}},
+};
+
+// The spots that hold only a clue or a gate complete with the puzzle that needs it: 1, 2 and 8
+// with hotspot 8's dials (flag 11), 11 with hotspot 9's keypad (65), 13 with hotspot 27's dials
+// (33), 16 with hotspot 6's keys (8), 23 with hotspot 14's tiles (20), 25 with hotspot 4's tiles
+// (13), 35 with hotspot 26's dials (32); the others here, with their own last step.
+constexpr CompletesWithFlag kCompletesWithFlag[]{
+    {1, 11},  {2, 11}, {7, 9},   {8, 11},  {9, 66},  {10, 14}, {11, 65},
+    {13, 33}, {16, 8}, {19, 26}, {23, 20}, {25, 13}, {29, 37}, {35, 32},
+};
 
 }  // namespace
 
@@ -98,22 +67,19 @@ LevelData level1Data() {
   // hotspot 8 its left one, and hotspot 29 the right arrow of room "a3".
   // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
   // out before the hotspots' set-up, where the right and left arrows lead, whether each shows.
-  d.rooms[0] = {1, 9, {}, {}, false, "a2", "a3", false, false};
-  d.rooms[1] = {10, 18, {}, {39}, false, "a1", "", true, false};
-  d.rooms[2] = {19, 29, {}, {}, false, "a4", "a1", false, true};
-  d.rooms[3] = {30, 38, {}, {}, false, "", "a3", false, true};
-  d.completionRules = completionRules();
+  d.rooms = {{
+      {1, 9, {}, {}, false, "a2", "a3", false, false},
+      {10, 18, {}, {39}, false, "a1", "", true, false},
+      {19, 29, {}, {}, false, "a4", "a1", false, true},
+      {30, 38, {}, {}, false, "", "a3", false, true},
+  }};
+  d.completionRules = completionTable(kHotspots, kCompletesWithItems, kCompletesWithFlag);
   d.dropRecords = OBJECT_PROC_ARR();
   d.windowItems = GME_IN_WIN_ARR();
   d.releaseRules = GME_IN_WIN_OBJ_ARR();
   // Hotspot 9 in Clip1: its room child m9_2 shows the door on "a3" once flag 67 is set; the
   // door's scripts (Z_9_CLIP_door_FUN_1 to Z_9_CLIP_door_FUN_4) set flag 68 as it starts to open.
-  d.exitDoor = {.room = 1,
-                .hotspot = 9,
-                .roomChild = "m9_2",
-                .doorLabel = "a3",
-                .triggerFlag = 67,
-                .openedFlag = 68};
+  d.exitDoor = {1, 9, "m9_2", "a3", 67, 68};
   return d;
 }
 

@@ -48,39 +48,19 @@ Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR() {
   return {{R::never()}, {R::never()}, {R::never()}, {R::never()}};
 }
 
-Numbered<Rule> completionRules() {
-  const auto flag = Condition::flag;
-  const auto taken = Condition::itemTaken;
-  // A spot that gives items completes once they are taken; a spot that only holds a clue or a
-  // gate, once the puzzle that needs it is solved.
-  return {
-      {taken(1)},              // 1
-      {flag(9)},               // 2: with hotspot 9's dials
-      {taken(2)},              // 3
-      {taken(3)},              // 4
-      {taken(4)},              // 5
-      {taken(5)},              // 6
-      {flag(25)},              // 7: with hotspot 25's dials
-      {taken(6)},              // 8
-      {taken(7)},              // 9
-      {taken(8)},              // 10
-      {taken(9)},              // 11
-      {flag(3)},               // 12: with hotspot 3's dials
-      {taken(10)},             // 13
-      {taken(11)},             // 14
-      {taken(12)},             // 15
-      {taken(13)},             // 16
-      {flag(6)},               // 17: with hotspot 6's dials
-      {taken(14)},             // 18
-      {flag(19)},              // 19: the exit, once item 20 is used
-      {taken(17)},             // 20
-      {taken(18)},             // 21
-      {taken(19)},             // 22
-      {taken(20)},             // 23
-      {taken(21)},             // 24
-      {taken(15), taken(16)},  // 25
-  };
-}
+// The spots that give items complete once they are taken.
+constexpr CompletesWithItems kCompletesWithItems[]{
+    {1, {1}},   {3, {2}},   {4, {3}},   {5, {4}},   {6, {5}},   {8, {6}},       {9, {7}},
+    {10, {8}},  {11, {9}},  {13, {10}}, {14, {11}}, {15, {12}}, {16, {13}},     {18, {14}},
+    {20, {17}}, {21, {18}}, {22, {19}}, {23, {20}}, {24, {21}}, {25, {15, 16}},
+};
+
+// The spots that hold only a clue or a gate complete with the puzzle that needs it: 2 with
+// hotspot 9's dials (flag 9), 7 with hotspot 25's (25), 12 with hotspot 3's (3), 17 with hotspot
+// 6's (6); the exit 19 once item 20 is used (19).
+constexpr CompletesWithFlag kCompletesWithFlag[]{
+    {2, 9}, {7, 25}, {12, 3}, {17, 6}, {19, 19},
+};
 
 }  // namespace
 
@@ -90,23 +70,20 @@ LevelData level2Data() {
   // A chain "a1", "a2", "a3", "a4", all of it open from the start.
   // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
   // out before the hotspots' set-up, where the right and left arrows lead, whether each shows.
-  d.rooms[0] = {1, 6, {}, {}, false, "a2", "", true, false};
-  d.rooms[1] = {7, 11, {}, {22}, false, "a3", "a1", true, true};
-  d.rooms[2] = {12, 19, {kInRoomClip}, {}, false, "a4", "a2", true, true};
-  d.rooms[3] = {20, 25, {}, {}, false, "", "a3", false, true};
-  d.completionRules = completionRules();
+  d.rooms = {{
+      {1, 6, {}, {}, false, "a2", "", true, false},
+      {7, 11, {}, {22}, false, "a3", "a1", true, true},
+      {12, 19, {kInRoomClip}, {}, false, "a4", "a2", true, true},
+      {20, 25, {}, {}, false, "", "a3", false, true},
+  }};
+  d.completionRules = completionTable(kHotspots, kCompletesWithItems, kCompletesWithFlag);
   d.dropRecords = OBJECT_PROC_ARR();
   d.windowItems = GME_IN_WIN_ARR();
   d.releaseRules = GME_IN_WIN_OBJ_ARR();
   // Hotspot 19 in Clip3: once its close-up has closed itself (flag 31), its room child m19_2
   // shows the door on "a2"; the door's scripts (Z_19_CLIP_door_FUN_1 to Z_19_CLIP_door_FUN_4)
   // set flag 32 as it starts to open.
-  d.exitDoor = {.room = 3,
-                .hotspot = kExitHotspot,
-                .roomChild = "m19_2",
-                .doorLabel = "a2",
-                .triggerFlag = kDoorTriggerFlag,
-                .openedFlag = kDoorOpenedFlag};
+  d.exitDoor = {3, kExitHotspot, "m19_2", "a2", kDoorTriggerFlag, kDoorOpenedFlag};
   return d;
 }
 

@@ -42,34 +42,18 @@ Numbered<ReleaseRule> GME_IN_WIN_OBJ_ARR() {
   return {{R::never()}, {R::itemTaken(18)}};
 }
 
-Numbered<Rule> completionRules() {
-  using C = Condition;
-  const auto flag = C::flag;
-  const auto taken = C::itemTaken;
-  // A spot that only holds a clue completes when the puzzle needing the clue is solved; a spot
-  // giving two items, once both are taken.
-  return {
-      {taken(1)},              // 1
-      {taken(2)},              // 2
-      {taken(3)},              // 3
-      {taken(4)},              // 4
-      {flag(6)},               // 5
-      {flag(20)},              // 6: with hotspot 13's wheels
-      {taken(5), taken(17)},   // 7
-      {taken(6)},              // 8
-      {flag(14)},              // 9
-      {flag(26)},              // 10: with hotspot 16's wheels
-      {flag(1)},               // 11: with hotspot 1's tiles
-      {flag(11)},              // 12: with hotspot 8's wheels
-      {taken(9)},              // 13
-      {flag(21)},              // 14
-      {taken(10)},             // 15
-      {taken(11)},             // 16
-      {taken(12)},             // 17
-      {taken(13), taken(14)},  // 18
-      {flag(33)},              // 19
-  };
-}
+// The spots that give items complete once they are taken.
+constexpr CompletesWithItems kCompletesWithItems[]{
+    {1, {1}},  {2, {2}},   {3, {3}},   {4, {4}},   {7, {5, 17}},   {8, {6}},
+    {13, {9}}, {15, {10}}, {16, {11}}, {17, {12}}, {18, {13, 14}},
+};
+
+// The spots that hold only a clue or a gate complete with the puzzle that needs it: 6 with
+// hotspot 13's wheels (flag 20), 10 with hotspot 16's wheels (26), 11 with hotspot 1's tiles (1),
+// 12 with hotspot 8's wheels (11); the others here, with their own last step.
+constexpr CompletesWithFlag kCompletesWithFlag[]{
+    {5, 6}, {6, 20}, {9, 14}, {10, 26}, {11, 1}, {12, 11}, {14, 21}, {19, 33},
+};
 
 }  // namespace
 
@@ -80,24 +64,21 @@ LevelData level3Data() {
   // kWayOutTrigger). Its loose items are laid out before the hotspots' set-up routines run.
   // Per room: its hotspots first to last, in-room clips, loose items and whether they are laid
   // out before the hotspots' set-up, where the right and left arrows lead, whether each shows.
-  d.rooms[0] = {1, 8, {}, {15}, true, "a2", "", false, false};
-  d.rooms[1] = {9, 11, {"board"}, {8, 16}, true, "a3", "a1", true, true};
-  d.rooms[2] = {12, 15, {}, {}, true, "a4", "a2", true, true};
-  d.rooms[3] = {16, 19, {}, {}, true, "", "a3", false, true};
+  d.rooms = {{
+      {1, 8, {}, {15}, true, "a2", "", false, false},
+      {9, 11, {"board"}, {8, 16}, true, "a3", "a1", true, true},
+      {12, 15, {}, {}, true, "a4", "a2", true, true},
+      {16, 19, {}, {}, true, "", "a3", false, true},
+  }};
   d.startComplete = {kClueHotspot, kLateHotspot};
-  d.completionRules = completionRules();
+  d.completionRules = completionTable(kHotspots, kCompletesWithItems, kCompletesWithFlag);
   d.dropRecords = OBJECT_PROC_ARR();
   d.windowItems = GME_IN_WIN_ARR();
   d.releaseRules = GME_IN_WIN_OBJ_ARR();
   // Hotspot 19 in Clip4: its room child m19_2 shows the door on "a2" once flag 34 is set; the
   // door's scripts (Z_19_CLIP_door_FUN_1 to Z_19_CLIP_door_FUN_4) set flag 35 as it starts to
   // open.
-  d.exitDoor = {.room = 4,
-                .hotspot = 19,
-                .roomChild = "m19_2",
-                .doorLabel = "a2",
-                .triggerFlag = 34,
-                .openedFlag = 35};
+  d.exitDoor = {4, 19, "m19_2", "a2", 34, 35};
   return d;
 }
 
