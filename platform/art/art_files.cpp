@@ -1,7 +1,7 @@
 #include "platform/art/art_files.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 #include <system_error>
 
 namespace vantor::art {
@@ -37,12 +37,28 @@ std::optional<std::string> DiskArtFiles::read(const std::string& path) const {
   std::error_code ec;
   const auto size = fs::file_size(*file, ec);
   if (ec || size > kLargestArtFile) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
+  return readUpTo(*file, static_cast<std::size_t>(size));
+}
+
+std::optional<std::string> DiskArtFiles::readStart(const std::string& path,
+                                                   std::size_t bytes) const {
+  const auto file = inside(path);
+  if (!file) return std::nullopt;
+  return readUpTo(*file, bytes);
+}
+
+// Read straight into the string: the fonts are megabytes, and a stream copy of them cost
+// milliseconds at every start.
+std::optional<std::string> DiskArtFiles::readUpTo(const fs::path& file, std::size_t bytes) {
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  const std::unique_ptr<std::FILE, Closer> in(std::fopen(file.c_str(), "rb"));
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  std::string text(bytes, '\0');
+  text.resize(std::fread(text.data(), 1, bytes, in.get()));
+  if (std::ferror(in.get())) return std::nullopt;
+  return text;
 }
 
 bool DiskArtFiles::exists(const std::string& path) const {

@@ -17,9 +17,10 @@ namespace {
 
 constexpr const char* kStageFile = "stage.json";
 
-// TrueType, OpenType and font collections start with one of these.
+// TrueType, OpenType and font collections start with one of these; the check reads no more.
+constexpr std::size_t kFontTagBytes = 12;
 bool looksLikeFont(const std::string& bytes) {
-  if (bytes.size() < 12) return false;
+  if (bytes.size() < kFontTagBytes) return false;
   const std::string_view tag(bytes.data(), 4);
   return tag == std::string_view("\0\1\0\0", 4) || tag == "OTTO" || tag == "true" || tag == "ttcf";
 }
@@ -74,7 +75,7 @@ class StageReader {
     }
     const auto path = resolve(f, field, *ref);
     if (!path) return {};
-    const auto bytes = set_.files().read(*path);
+    const auto bytes = set_.files().readStart(*path, kFontTagBytes);
     if (!bytes) {
       f.fault("missing font " + displayName(*path));
       return {};
