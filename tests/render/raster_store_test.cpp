@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -75,6 +77,70 @@ TEST_F(RasterStoreTest, ADamagedOrShortFileIsIgnoredAndWrittenAgain) {
   SurfacePtr found = store.find(svg, 4, 4);
   ASSERT_TRUE(found);
   EXPECT_TRUE(samePixels(*found, *made));
+}
+
+TEST_F(RasterStoreTest, ANamedPictureIsFoundAtItsOwnSizeForExactlyItsName) {
+  const RasterStore store(folder_);
+  const std::string name = "start picture\nart shell/main.json 8440 1\n";
+  EXPECT_FALSE(store.hasNamed(name));
+  EXPECT_FALSE(store.findNamed(name));
+  SurfacePtr made = pattern(23, 9);
+  store.keepNamed(name, *made);
+  EXPECT_TRUE(store.hasNamed(name));
+  SurfacePtr found = store.findNamed(name);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(samePixels(*found, *made));
+  EXPECT_FALSE(store.findNamed(name + "x")) << "another name shows nothing kept";
+  EXPECT_FALSE(store.findNamed(name.substr(0, name.size() - 2) + "2\n"));
+  // A header claiming a huge picture is damage, not a reason to allocate gigabytes.
+  const auto file = std::filesystem::directory_iterator(folder_)->path();
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(24);
+    const std::uint32_t huge[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};
+    f.write(reinterpret_cast<const char*>(huge), sizeof huge);
+  }
+  EXPECT_FALSE(store.findNamed(name));
+}
+
+TEST_F(RasterStoreTest, TidyingKeepsTheNewestWithinTheBoundAndOnlyTheStoresFiles) {
+  namespace fs = std::filesystem;
+  const RasterStore store(folder_);
+  SurfacePtr made = pattern(16, 16);  // 1 KB of pixels and the header
+  const auto now = fs::file_time_type::clock::now();
+  // Kept one after another, each an hour older than the one before.
+  std::vector<fs::path> kept;
+  for (int i = 0; i < 5; ++i) {
+    store.keep("<svg id='" + std::to_string(i) + "'/>", *made);
+    for (const auto& e : fs::directory_iterator(folder_))
+      if (std::find(kept.begin(), kept.end(), e.path()) == kept.end()) kept.push_back(e.path());
+    fs::last_write_time(kept.back(), now - std::chrono::hours(i));
+  }
+  ASSERT_EQ(kept.size(), 5u);
+  const auto one = fs::file_size(kept[0]);
+  const fs::path foreign = folder_ / "notes.txt";
+  { std::ofstream(foreign) << std::string(5000, 'n'); }
+  const fs::path oldPiece = kept[0].string() + ".part-12345";
+  const fs::path newPiece = kept[1].string() + ".part-12346";
+  for (const fs::path& piece : {oldPiece, newPiece}) std::ofstream(piece) << "half";
+  fs::last_write_time(oldPiece, now - std::chrono::hours(2));
+
+  // Reading a raster marks it used: the oldest one read now outlives the others.
+  ASSERT_TRUE(store.find("<svg id='4'/>", 16, 16));
+  const RasterStore::Tidied tidied = store.tidy(3 * one);
+  EXPECT_EQ(tidied.removed, 3);  // two rasters and the old piece
+  EXPECT_EQ(tidied.bytesLeft, 3 * one);
+  for (const auto& [path, stays] : std::vector<std::pair<fs::path, bool>>{{kept[4], true},
+                                                                          {kept[0], true},
+                                                                          {kept[1], true},
+                                                                          {kept[2], false},
+                                                                          {kept[3], false},
+                                                                          {foreign, true},
+                                                                          {oldPiece, false},
+                                                                          {newPiece, true}})
+    EXPECT_EQ(fs::exists(path), stays) << path.filename();
+  EXPECT_EQ(store.tidy(3 * one).removed, 0) << "a tidy folder stays as it is";
+  EXPECT_EQ(RasterStore(folder_ / "none").tidy(0).removed, 0) << "no folder, nothing to do";
 }
 
 TEST_F(RasterStoreTest, AFolderThatCannotBeWrittenIsLeftAlone) {
