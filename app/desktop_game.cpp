@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "app/game.h"
 #include "app/level_art_reader.h"
 #include "app/play_recorder.h"
+#include "app/start_picture.h"
 #include "app/startup_clock.h"
 #include "platform/art/art_parts.h"
 #include "platform/backends/sdl/services/desktop_network.h"
@@ -18,6 +21,7 @@
 #include "platform/display/motion.h"
 #include "platform/services/clock_tweens.h"
 #include "platform/services/file_store.h"
+#include "platform/services/late_sound.h"
 #include "platform/services/memory_store.h"
 #include "platform/services/mutable_sound.h"
 #include "platform/services/null_ads.h"
@@ -25,8 +29,43 @@
 #include "platform/services/walkthrough_pages.h"
 
 namespace vantor {
+namespace {
 
+// The raster folder is kept to this; a run of the game uses about 100 MB of rasters at the
+// window's default size, all three levels played.
+constexpr std::uintmax_t kRasterFolderBytes = 256u * 1024u * 1024u;
+
+}  // namespace
+
+// Start-up shows the loading screen before anything it does not need is read. A start picture
+// kept by an earlier run (the loading screen's first frame, for the same art, build and
+// options) is shown as soon as the window is open; the shell's art is read and the game built
+// after it, taking the window's events between the steps. The sound device is opened a frame
+// after the loading screen is drawn, and the raster folder tidied a frame later. Without a kept
+// picture the art is read first, as a damaged one must be reported before any window opens.
 int runDesktopGame(const DesktopOptions& options, LevelList levels) {
+  DesktopSystem system(options.phone);
+  std::unique_ptr<WindowLoop> window;
+  bool firstFrameSeen = false;
+  // True when the game should end now, after its first frame (--exit-after-first-frame).
+  const auto sawFirstFrame = [&] {
+    firstFrameSeen = true;
+    if (options.reportStartup) {
+      std::printf("first frame: %.0f ms\n", monotonicMs() - options.processStartMs);
+      std::fflush(stdout);
+    }
+    if (!options.exitAfterFirstFrame) return false;
+    window->close();
+    return true;
+  };
+  const std::string startName = startPictureName(options, artFoldersOf(levels));
+  if (!startName.empty() && WindowLoop::hasStartPicture(startName)) {
+    window = WindowLoop::openBeforeGame(system, options.window);
+    if (!window) return 1;
+    if (window->showStartPicture(startName) && sawFirstFrame()) return 0;
+    if (!window->step()) return 0;
+  }
+
   art::ArtParts art(std::make_unique<art::DiskArtFiles>(options.artDir), artFoldersOf(levels));
   const bool shellRead = art.loadShell();
   for (const auto& w : art.warnings()) std::fprintf(stderr, "vantor: warning: %s\n", w.c_str());
@@ -36,6 +75,7 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
                  options.artDir.c_str());
     return 1;
   }
+  if (window && !window->step()) return 0;
   const SymbolLibrary& library = art.library();
   LevelArtReader levelArt(art);
 
@@ -54,11 +94,10 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
     stores = std::make_unique<MemoryStoreProvider>();
   }
   ClockTweens tweens(player);
-  MixerSound mixer(library.sounds);
-  MutableSound sound(mixer, options.mute);
+  LateSound lateSound;  // the device is opened once the loading screen shows
+  MutableSound sound(lateSound, options.mute);
   SdlBrowser browser(settings);
   DesktopNetwork network;
-  DesktopSystem system(options.phone);
   // A desktop has no advert services; in phone mode they are simulated on screen.
   std::unique_ptr<AdService> ads;
   std::unique_ptr<VideoAdService> video;
@@ -75,8 +114,13 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
   player.stage().motion().setReduced(options.reduceMotion);
   Game game(services, std::move(levels));
   game.main().setLevelArt(&levelArt);
-  auto window = WindowLoop::open(player, system, options.window);
-  if (!window) return 1;
+  if (!window) {
+    window = WindowLoop::open(player, system, options.window);
+    if (!window) return 1;
+  } else {
+    window->attach(player);
+  }
+  if (!firstFrameSeen && !startName.empty()) window->keepFirstFrameAs(startName);
   window->setBetweenEvents([&] {
     game.betweenEvents();
     network.poll(player.now());
@@ -99,18 +143,16 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
     }
   }
   game.start();
-  bool firstFrameSeen = false;
+  // What the loading screen does not need, one piece a frame once it is drawn.
+  std::deque<std::function<void()>> afterFirstFrame{
+      [&] { lateSound.arrive(std::make_unique<MixerSound>(library.sounds)); },
+      [&] { window->tidyRasters(kRasterFolderBytes); }};
   while (window->step()) {
-    if (!firstFrameSeen && window->framesDrawn() > 0) {
-      firstFrameSeen = true;
-      if (options.reportStartup) {
-        std::printf("first frame: %.0f ms\n", monotonicMs() - options.processStartMs);
-        std::fflush(stdout);
-      }
-      if (options.exitAfterFirstFrame) {
-        window->close();
-        break;
-      }
+    if (!firstFrameSeen && window->framesDrawn() > 0 && sawFirstFrame()) break;
+    if (firstFrameSeen && !afterFirstFrame.empty()) {
+      afterFirstFrame.front()();
+      afterFirstFrame.pop_front();
+      continue;
     }
     window->waitForNextStep();
   }

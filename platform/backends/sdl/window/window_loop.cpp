@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/backends/sdl/render/renderer_kind.h"
 #include "platform/backends/sdl/render/sdl_handles.h"
@@ -72,9 +73,12 @@ WindowOptions parseWindowOptions(int argc, const char* const* argv) {
 }
 
 struct WindowLoop::Impl {
-  Impl(Player& p, LifecycleSystem& s) : player(p), system(s) {}
+  explicit Impl(LifecycleSystem& s) : system(s) {}
 
   bool open(const WindowOptions& options);
+  void attach(Player& p);
+  bool showStartPicture(const std::string& name);
+  void keepStartPicture(int width, int height);
   void handle(const SDL_Event& event);
   void handleWindowEvent(const SDL_WindowEvent& event);
   void activate();
@@ -87,7 +91,7 @@ struct WindowLoop::Impl {
     if (betweenEvents) betweenEvents();
   }
 
-  Player& player;
+  Player* player = nullptr;  // null while the window waits for the game (start-up)
   LifecycleSystem& system;
   VideoSession video;
   sdl::WindowPtr window;
@@ -101,12 +105,14 @@ struct WindowLoop::Impl {
   std::optional<sdl::RasterStore> rasters;
   std::function<void()> betweenEvents;
   std::function<void(char)> letterKeys;
+  std::string keepFirstFrameAs;  // the name the next frame drawn is kept under, if any
 
   DisplayList drawn;
   DisplayList next;
   int drawnWidth = 0;
   int drawnHeight = 0;
   bool redraw = true;
+  bool keepsShape = false;  // a window (not full screen) keeps the stage's shape
   bool hoverMoved = false;
   std::uint64_t framesDrawn = 0;
   WindowSize shapedSize;  // the window's size when its shape was last looked at
@@ -145,7 +151,7 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
   }
   SDL_SetWindowMinimumSize(window.get(), 200, 120);
   SDL_GetWindowSize(window.get(), &shapedSize.w, &shapedSize.h);
-  if (!options.fullscreen) keepShape();  // a --size of another shape
+  keepsShape = !options.fullscreen;
   const bool tryAccelerated =
       !options.software && (options.acceptEmulatedOpenGl || sdl::mayHaveGraphicsCard());
   if (!options.software && !tryAccelerated)
@@ -174,11 +180,44 @@ bool WindowLoop::Impl::open(const WindowOptions& options) {
     return false;
   }
   if (const auto folder = sdl::RasterStore::defaultFolder()) rasters.emplace(*folder);
-  stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player.stage().library());
-  stageRenderer->setRasterStore(rasters ? &*rasters : nullptr);
   arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
   hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   return true;
+}
+
+void WindowLoop::Impl::attach(Player& p) {
+  player = &p;
+  if (keepsShape) keepShape();  // a --size of another shape than the stage's
+  stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player->stage().library());
+  stageRenderer->setRasterStore(rasters ? &*rasters : nullptr);
+  redraw = true;
+  lastTicks.reset();  // the game's clock starts at its first step
+}
+
+// The picture is stretched to the window as the stage is; it counts as a frame shown.
+bool WindowLoop::Impl::showStartPicture(const std::string& name) {
+  if (!rasters) return false;
+  const sdl::SurfacePtr picture = rasters->findNamed(name);
+  if (!picture) return false;
+  const sdl::TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+  if (!texture) return false;
+  SDL_RenderClear(renderer.get());
+  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer.get());
+  ++framesDrawn;
+  return true;
+}
+
+// Read back before it is presented (after presenting, the buffer's content is undefined).
+void WindowLoop::Impl::keepStartPicture(int width, int height) {
+  const std::string name = std::exchange(keepFirstFrameAs, {});
+  if (!rasters) return;
+  const sdl::SurfacePtr picture(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!picture || SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                       picture->pixels, picture->pitch) != 0)
+    return;
+  rasters->keepNamed(name, *picture);
 }
 
 void WindowLoop::Impl::activate() {
@@ -240,7 +279,7 @@ void WindowLoop::Impl::handleWindowEvent(const SDL_WindowEvent& event) {
 void WindowLoop::Impl::handle(const SDL_Event& event) {
   int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
-  if (pointer.handle(event, player.stage(), windowWidth, windowHeight)) {
+  if (player && pointer.handle(event, player->stage(), windowWidth, windowHeight)) {
     hoverMoved = true;
     afterEvent();
     return;
@@ -282,7 +321,8 @@ void WindowLoop::Impl::handle(const SDL_Event& event) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone with the device: start the caches afresh.
-      stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player.stage().library());
+      if (!player) break;
+      stageRenderer = std::make_unique<sdl::StageRenderer>(*renderer, player->stage().library());
       stageRenderer->setRasterStore(rasters ? &*rasters : nullptr);
       redraw = true;
       break;
@@ -292,13 +332,14 @@ void WindowLoop::Impl::handle(const SDL_Event& event) {
 }
 
 void WindowLoop::Impl::drawIfChanged() {
-  if (minimised) return;
+  if (minimised || !player) return;
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer.get(), &width, &height) != 0 || width <= 0 || height <= 0)
     return;
-  buildShown(player.stage(), next);  // with the motion drawn over it
+  buildShown(player->stage(), next);  // with the motion drawn over it
   if (!redraw && width == drawnWidth && height == drawnHeight && next == drawn) return;
   stageRenderer->draw(next, width, height);
+  if (!keepFirstFrameAs.empty()) keepStartPicture(width, height);
   SDL_RenderPresent(renderer.get());
   std::swap(drawn, next);
   drawnWidth = width;
@@ -311,23 +352,24 @@ void WindowLoop::Impl::drawIfChanged() {
 // A window the player resized goes back to the stage's shape. Full screen and a maximised
 // window take the screen's shape instead, stretched as on a phone.
 void WindowLoop::Impl::keepShape() {
+  if (!player) return;
   WindowSize now;
   SDL_GetWindowSize(window.get(), &now.w, &now.h);
   const Uint32 flags = SDL_GetWindowFlags(window.get());
   const bool screenShaped =
       (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0;
   const WindowSize shaped = screenShaped ? now
-                                         : keepStageShape(shapedSize, now, player.stage().width(),
-                                                          player.stage().height());
+                                         : keepStageShape(shapedSize, now, player->stage().width(),
+                                                          player->stage().height());
   shapedSize = shaped;
   if (shaped != now) SDL_SetWindowSize(window.get(), shaped.w, shaped.h);
 }
 
 void WindowLoop::Impl::updateCursor() {
-  if (!hoverMoved) return;
+  if (!hoverMoved || !player) return;
   hoverMoved = false;
   const auto at = pointer.hover();
-  const bool wantHand = at && player.stage().handCursorAt(*at);
+  const bool wantHand = at && player->stage().handCursorAt(*at);
   if (wantHand == handShown) return;
   handShown = wantHand;
   if (SDL_Cursor* c = (wantHand ? hand : arrow).get()) SDL_SetCursor(c);
@@ -338,9 +380,37 @@ WindowLoop::~WindowLoop() = default;
 
 std::unique_ptr<WindowLoop> WindowLoop::open(Player& player, LifecycleSystem& system,
                                              WindowOptions options) {
-  auto impl = std::make_unique<Impl>(player, system);
+  auto window = openBeforeGame(system, std::move(options));
+  if (window) window->attach(player);
+  return window;
+}
+
+std::unique_ptr<WindowLoop> WindowLoop::openBeforeGame(LifecycleSystem& system,
+                                                       WindowOptions options) {
+  auto impl = std::make_unique<Impl>(system);
   if (!impl->open(options)) return nullptr;
   return std::unique_ptr<WindowLoop>(new WindowLoop(std::move(impl)));
+}
+
+void WindowLoop::attach(Player& player) {
+  impl_->attach(player);
+}
+
+bool WindowLoop::showStartPicture(const std::string& name) {
+  return impl_->showStartPicture(name);
+}
+
+bool WindowLoop::hasStartPicture(const std::string& name) {
+  const auto folder = sdl::RasterStore::defaultFolder();
+  return folder && sdl::RasterStore(*folder).hasNamed(name);
+}
+
+void WindowLoop::tidyRasters(std::uintmax_t maxBytes) {
+  if (impl_->rasters) impl_->rasters->tidy(maxBytes);
+}
+
+void WindowLoop::keepFirstFrameAs(std::string name) {
+  impl_->keepFirstFrameAs = std::move(name);
 }
 
 void WindowLoop::setBetweenEvents(std::function<void()> hook) {
@@ -359,13 +429,14 @@ bool WindowLoop::step() {
     if (s.closed || s.system.exitRequested()) return false;
   }
   if (s.closed || s.system.exitRequested()) return false;
+  if (!s.player) return true;  // events only, until the game is there
 
   const Uint64 now = SDL_GetTicks64();
   const Millis elapsed =
       s.lastTicks ? std::clamp<Millis>(static_cast<Millis>(now - *s.lastTicks), 0, kLongestStep)
                   : 0;
   s.lastTicks = now;
-  s.player.advance(elapsed);
+  s.player->advance(elapsed);
   s.afterEvent();
   if (s.system.exitRequested()) return false;
 
@@ -376,12 +447,13 @@ bool WindowLoop::step() {
 
 void WindowLoop::waitForNextStep() {
   Impl& s = *impl_;
-  Millis due = nextFrameDue(s.player);
-  if (const auto timer = s.player.scheduler().nextDue()) due = std::min(due, *timer);
+  if (!s.player) return;  // start-up goes on at once
+  Millis due = nextFrameDue(*s.player);
+  if (const auto timer = s.player->scheduler().nextDue()) due = std::min(due, *timer);
   // The time already spent since the clock last moved counts towards the wait.
   Millis spent = 0;
   if (s.lastTicks) spent = static_cast<Millis>(SDL_GetTicks64() - *s.lastTicks);
-  const Millis wait = std::clamp<Millis>(due - s.player.now() - spent, 0, kLongestStep);
+  const Millis wait = std::clamp<Millis>(due - s.player->now() - spent, 0, kLongestStep);
   if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
 }
 

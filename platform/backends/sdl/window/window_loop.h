@@ -45,6 +45,21 @@ class WindowLoop {
   // Opens the window. Null, after a message naming the fault, when there is no display.
   static std::unique_ptr<WindowLoop> open(Player& player, LifecycleSystem& system,
                                           WindowOptions options = {});
+  // Opens the window before the game exists, so that start-up shows a picture at once: until
+  // attach(), a step only takes the window's events (closing it, or the back key, ends the
+  // game), the clock stands and nothing is drawn over the start picture.
+  static std::unique_ptr<WindowLoop> openBeforeGame(LifecycleSystem& system,
+                                                    WindowOptions options = {});
+  void attach(Player& player);
+  // The start picture: the first frame of an earlier run, kept in the raster folder under a
+  // name that says what it shows (the art, the build, the options). Shown stretched to the
+  // window; false when none is kept under `name`.
+  bool showStartPicture(const std::string& name);
+  static bool hasStartPicture(const std::string& name);
+  // Keeps the next frame drawn as the start picture `name`.
+  void keepFirstFrameAs(std::string name);
+  // Keeps the raster folder within `maxBytes`, the rasters used least lately going first.
+  void tidyRasters(std::uintmax_t maxBytes);
   ~WindowLoop();
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
