@@ -31,8 +31,8 @@
 namespace vantor {
 namespace {
 
-// The raster folder is kept to this; a run of the game uses about 100 MB of rasters at the
-// window's default size, all three levels played.
+// The raster folder is kept to this: the three levels played through leave about 50 MB of
+// rasters at the window's default size, more in a larger window.
 constexpr std::uintmax_t kRasterFolderBytes = 256u * 1024u * 1024u;
 
 }  // namespace
