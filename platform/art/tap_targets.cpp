@@ -137,7 +137,7 @@ int printTapTargetReport(const TapTargetReport& report, std::ostream& out) {
     out << "tap targets overlapping: " << report.overlapping.size() << '\n';
   out << "tap targets: " << report.checked.size() << " checked, " << report.under.size()
       << " under 56 x 56\n";
-  return report.under.empty() && report.faults.empty() ? 0 : 1;
+  return report.under.empty() && report.overlapping.empty() && report.faults.empty() ? 0 : 1;
 }
 
 }  // namespace vantor::art

@@ -32,9 +32,9 @@ TapTargetReport checkTapTargets(const SymbolLibrary& library, const Requirements
 // The clip's hit area on a frame, in its own units.
 Rect hitArea(const SymbolLibrary& library, const ClipSymbol& symbol, int frame);
 
-// Prints each target under the bar and each overlap, and as its last line
-// "tap targets: N checked, K under 56 x 56". 0 when no target is under the bar and every one is
-// found; overlaps are named but do not fail it (the art still holds some, listed in the report).
+// Prints each target under the bar and each overlap (then "tap targets overlapping: M"), and as
+// its last line "tap targets: N checked, K under 56 x 56". 0 when no target is under the bar, no
+// two live together overlap and every one is found; 1 otherwise.
 int printTapTargetReport(const TapTargetReport& report, std::ostream& out);
 
 }  // namespace vantor::art

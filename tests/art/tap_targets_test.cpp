@@ -119,6 +119,19 @@ TEST(TapTargets, ReportNamesTargetsUnderTheBarAndEndsWithTheCount) {
   EXPECT_EQ(ok.str(), "tap targets: 1 checked, 0 under 56 x 56\n");
 }
 
+TEST(TapTargets, OverlapsAreNamedCountedAndFailTheReport) {
+  const SymbolLibrary library = loadFixture();
+  Requirements req;
+  req.tapTarget("Room/left", {"room"}).tapTarget("Room/right", {"room"});
+  std::ostringstream out;
+  EXPECT_EQ(printTapTargetReport(checkTapTargets(library, req), out), 1);
+  EXPECT_EQ(out.str(),
+            "overlap: Room/left (symbol \"Big\", art/shell/main.json): 80 x 80 at 0, 200\n"
+            "    and Room/right (symbol \"Big\", art/shell/main.json): 80 x 80 at 50, 200\n"
+            "tap targets overlapping: 1\n"
+            "tap targets: 2 checked, 0 under 56 x 56\n");
+}
+
 }  // namespace
 }  // namespace vantor::art
 

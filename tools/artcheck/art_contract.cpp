@@ -46,7 +46,8 @@ frame the previous segment selects with `@label` or `@frame` (frame 1 when none 
 
 A label sequence ("labels a1, a2, a3, in this order") asks for the labels in that timeline
 order; other labels may stand between them. A tap target must measure at least 56 x 56 stage
-units (`vantor-artcheck --tap-targets` measures them, and overlaps between targets live together).
+units, and no two targets live together may overlap (`vantor-artcheck --tap-targets` measures
+them and fails on either).
 
 ## How the art generators make the art
 

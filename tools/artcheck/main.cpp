@@ -25,7 +25,7 @@ constexpr std::string_view kUsage =
     "  --requirements   also check the labels, children and frames the game requires\n"
     "  --tap-targets    measure every clip the game taps instead: each one under 56 x 56\n"
     "                   stage units is named with its size, each two live together that\n"
-    "                   overlap are named; the last line counts them\n"
+    "                   overlap are named, and either is a fault; the last line counts them\n"
     "  --contract       print the art contract instead: every name, label, frame and sound\n"
     "                   the code requires, as docs/art-contract.md holds it\n"
     "  --locks          list instead each stretch in which a control's answer or a close-up's\n"
