@@ -47,6 +47,9 @@ run exit non-zero.
 
   --trace-points
               prints the stage point each clip path of a step stands for
+  --reduce-motion
+              no room slides, fades or in-between frames (as the game's --reduce-motion), so
+              that a screenshot right after a step shows where it led; the checks see the same
   --monkey    plays R runs (default 200) of N random events (default 1000) instead of scripts;
               run r plays seed S + r (default S = 1), as a desktop or (one run in three, or all
               with --simulated-ads) as a phone with the simulated adverts, from the loading
@@ -136,6 +139,8 @@ int main(int argc, char** argv) {
       perLevel = true;
     } else if (a == "--trace-points") {
       options.tracePoints = true;
+    } else if (a == "--reduce-motion") {
+      options.reduceMotion = true;
     } else if (a == "--monkey") {
       monkey = true;
     } else if ((a == "--runs" || a == "--events" || a == "--seed") && i + 1 < argc) {

@@ -24,6 +24,9 @@ struct RunOptions {
   // Prints the stage point each clip path of a step stands for ("point level/DownBtn @350,422"),
   // to drive the real window through the same play.
   bool tracePoints = false;
+  // No slides, fades or in-between frames, as the desktop's --reduce-motion: a screenshot shows
+  // the picture a step leads to at once. What the checks see is the same either way.
+  bool reduceMotion = false;
   // Where the game's file store keeps the saved games; empty: they stay in memory.
   std::filesystem::path dataDir;
   ScreenshotWriter screenshot;

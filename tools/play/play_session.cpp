@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/main_flags.h"
+#include "platform/display/motion.h"
 #include "platform/services/file_store.h"
 #include "tools/play/play_script.h"
 
@@ -73,6 +74,7 @@ Session::Session(const SymbolLibrary& library, const RunOptions& options, std::o
   if (savedFrom)
     for (const char* name : kStoreNames)
       if (auto saved = savedFrom->saved(name)) t_.stores.preload(name, std::move(*saved));
+  t_.stage().motion().setReduced(options.reduceMotion);
   game_ = std::make_unique<Game>(services_);
   if (options.levelArt) game_->main().setLevelArt(options.levelArt);
   const bool phone = options.phone || options.simulatedAds;

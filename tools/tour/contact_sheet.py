@@ -127,8 +127,9 @@ def main():
         shots.mkdir(parents=True)
         script = pathlib.Path(scratch) / f"level{args.level}_tour.play"
         script.write_text("\n".join(touring_script(play.read_text().splitlines())) + "\n")
-        run = subprocess.run([args.runner, "--art", args.art, "--out", str(shots), str(script)],
-                             stdout=subprocess.DEVNULL)
+        # without the motion, each shot shows where its step led, not the slide or fade into it
+        run = subprocess.run([args.runner, "--reduce-motion", "--art", args.art, "--out",
+                              str(shots), str(script)], stdout=subprocess.DEVNULL)
         if run.returncode != 0:
             sys.exit(f"the touring copy of {play.name} failed (exit {run.returncode})")
         for own in shots.glob("[!0-9]*.png"):
