@@ -39,10 +39,19 @@ def vitrine(x, y, w, h, open_=False, can=True, key_in=False):
     for i in range(1, 4):
         sy = y + h * (0.04 + 0.225 * i)
         out.append(rect(x + w * 0.08, sy, w * 0.84, h * 0.02, WOOD_LO))
-    out.append(poly([(x + w * 0.2, y + h * 0.26), (x + w * 0.35, y + h * 0.15),
-                     (x + w * 0.5, y + h * 0.26)], "#c9b78e"))
-    out.append(rect(x + w * 0.55, y + h * 0.17, w * 0.2, h * 0.09, "#7a4a6a", r=2))
-    out.append(rect(x + w * 0.2, y + h * 0.64, w * 0.5, h * 0.06, "#6b5a3a", r=2))
+    # the cabinet's own fittings, nothing loose: a small framed ship picture hung on its back
+    # wall, and a brass name plate screwed to the lower shelf's edge
+    fx, fy, fw, fh = x + w * 0.24, y + h * 0.1, w * 0.52, h * 0.13
+    out.append(rect(fx, fy, fw, fh, "#b8862e", stroke="#6b4a1a", sw=max(0.6, w * 0.008)))
+    out.append(rect(fx + fw * 0.1, fy + fh * 0.12, fw * 0.8, fh * 0.76, "#3a5a7a"))
+    out.append(poly([(fx + fw * 0.35, fy + fh * 0.72), (fx + fw * 0.5, fy + fh * 0.25),
+                     (fx + fw * 0.5, fy + fh * 0.72)], "#efe6cf"))
+    out.append(rect(fx + fw * 0.28, fy + fh * 0.72, fw * 0.44, fh * 0.08, "#6b4a2e"))
+    out.append(line(fx + fw * 0.5, fy, fx + fw * 0.5, fy - h * 0.03, "#6b4a1a", max(0.5, w * 0.006)))
+    px, py, pw, ph = x + w * 0.28, y + h * 0.715, w * 0.44, h * 0.035
+    out.append(rect(px, py, pw, ph, BRASS, r=1, stroke=BRASS_LO, sw=max(0.5, w * 0.005)))
+    for sx_ in (px + pw * 0.08, px + pw * 0.92):
+        out.append(circ(sx_, py + ph / 2, ph * 0.22, BRASS_LO))
     return out
 
 
@@ -212,11 +221,15 @@ def hs21():
     ch += on(tl.span("a2"), D(basket_lid(s), x=cx, y=cy - 6 * s,
                               keys=[key(a2, True, y=cy - 6 * s, alpha=1),
                                     key(tl.last("a2"), y=cy - 6 * s - 160, alpha=0)]))
-    ch += on([a2, tl.f("a3")], D([circ(cx - 90, cy - 26, 20, "#3b74a8", stroke="#1d3b57", sw=2),
-                                  circ(cx - 90, cy - 26, 6, "#c9b78e"),
-                                  circ(cx + 95, cy - 24, 18, "#4a9a5a", stroke="#2a5a3a", sw=2),
-                                  circ(cx + 95, cy - 24, 5, "#c9b78e"),
-                                  poly(thick(cx + 40, cy - 40, cx + 130, cy - 70, 3), "#c9d0da")]))
+    # the open basket's quilted lining: part of the basket, nothing in it to take but the cloth
+    lining = [ell(cx, cy - 6 * s, 34 * s, 7 * s, "#3b5f8a", stroke="#1d3b57", sw=2)]
+    for i in range(-2, 3):
+        lining.append(line(cx + i * 9 * s - 10 * s, cy - 12 * s, cx + i * 9 * s + 10 * s,
+                           cy - 0.5 * s, "#6a8fb8", 1.5, op=0.6))
+        lining.append(line(cx + i * 9 * s + 10 * s, cy - 12 * s, cx + i * 9 * s - 10 * s,
+                           cy - 0.5 * s, "#6a8fb8", 1.5, op=0.6))
+    lining.append(ell(cx, cy - 6 * s, 34 * s, 7 * s, "none", stroke="#1d3b57", sw=3))
+    ch += on([a2, tl.f("a3")], D(lining))
     ch += on(tl.span("a3"), world(15, cx, cy - 34, 1.6))
     syms["L1.m21_1"] = clip_symbol(tl, ch)
     return syms
