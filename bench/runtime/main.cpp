@@ -30,6 +30,7 @@
 #include "bench/runtime/bench_screen.h"
 #include "bench/runtime/draw_target.h"
 #include "bench/runtime/first_frame.h"
+#include "bench/runtime/level_growth.h"
 #include "bench/runtime/level_screen.h"
 #include "bench/runtime/paired.h"
 #include "bench/runtime/sprite_reference.h"
@@ -54,7 +55,9 @@ struct Targets {
   double level1TickMs = 0.002;  // Level 1 in play
   double softwarePerPictureRatio = 1.0;
   double openGlPerPictureRatio = 1.2;
-  double startupRatio = 1.5;  // the game's first frame over the bare SDL program's
+  double startupRatio = 1.5;        // the game's first frame over the bare SDL program's
+  double grownStartupRatio = 1.05;  // ten levels' start-up over three levels'
+  double levelArtMs = 100;          // a level's art read when it is chosen
   double peakMb = 80;
 };
 
@@ -303,6 +306,26 @@ int runAll(int argc, char** argv) {
                                    kStartPairs))
         gameStarts.push_back(*pairs);
 
+  // ---- start-up as the levels grow: one program over ten levels and over three, paired
+  std::optional<StartupPairs> grownStarts;
+  constexpr int kGrownLevels = 10;
+  if (options.startup) {
+    const std::string grown =
+        (std::filesystem::temp_directory_path() / ("vantor-bench-art-" + std::to_string(getpid())))
+            .string();
+    if (writeGrownArt(options.artDir, kGrownLevels, grown))
+      grownStarts = pairStartup(VANTOR_LEVELS_GAME, VANTOR_LEVELS_GAME,
+                                {"--levels", std::to_string(kGrownLevels), "--art", grown}, false,
+                                kStartPairs,
+                                {"--report-startup", "--exit-after-first-frame", "--levels", "3",
+                                 "--art", options.artDir});
+    std::error_code ec;
+    std::filesystem::remove_all(grown, ec);
+  }
+  // ---- each real level's art read when it is chosen
+  constexpr int kLevelReads = 5;
+  const std::vector<std::vector<double>> levelReads = levelArtReadMs(options.artDir, kLevelReads);
+
   // ---- start-up and memory, each in a fresh process
   std::map<std::string, std::vector<StartupRun>> startups;
   if (options.startup) {
@@ -417,6 +440,33 @@ int runAll(int argc, char** argv) {
         p.display.c_str(), g.min, g.median, g.max, rep.min, rep.median, rep.max, cpu.min,
         cpu.median, cpu.max, b.min, b.median, b.max, r.min, r.median, r.max, targets.startupRatio,
         tally.verdict(r.median <= targets.startupRatio));
+  }
+
+  if (grownStarts) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < grownStarts->gameMs.size() && i < grownStarts->bareMs.size(); ++i)
+      ratios.push_back(grownStarts->gameMs[i] / grownStarts->bareMs[i]);
+    const Spread ten = spreadOf(grownStarts->gameMs), three = spreadOf(grownStarts->bareMs);
+    const Spread r = spreadOf(ratios);
+    std::printf(
+        "\n  Start-up as the levels grow (the game over %d levels, synthetic: the real three "
+        "copied under other names, against the same program over the real three; dummy driver, "
+        "%d pairs, A B A B): %d levels %.1f / %.1f / %.1f ms, 3 levels %.1f / %.1f / %.1f ms\n"
+        "    ratio min / median / max: %.3f / %.3f / %.3f   target median <= %.2f: %s\n",
+        kGrownLevels, kStartPairs, kGrownLevels, ten.min, ten.median, ten.max, three.min,
+        three.median, three.max, r.min, r.median, r.max, targets.grownStartupRatio,
+        tally.verdict(r.median <= targets.grownStartupRatio));
+  }
+  if (!levelReads.empty())
+    std::printf(
+        "\n  A level's art read when the level is chosen (after the shell's; %d reads each, "
+        "each after the level was let go):\n",
+        kLevelReads);
+  for (std::size_t level = 0; level < levelReads.size(); ++level) {
+    const Spread t = spreadOf(levelReads[level]);
+    std::printf("  Level %zu: %.1f / %.1f / %.1f ms   target median < %.0f ms: %s\n", level + 1,
+                t.min, t.median, t.max, targets.levelArtMs,
+                tally.verdict(t.median < targets.levelArtMs));
   }
 
   if (!startups.empty())

@@ -152,7 +152,7 @@ int frameRateChild(int argc, char** argv) {
 
 std::optional<StartupPairs> pairStartup(const std::string& game, const std::string& bare,
                                         const std::vector<std::string>& gameArgs, bool xvfb,
-                                        int pairs) {
+                                        int pairs, const std::vector<std::string>& bareArgs) {
   StartupPairs result;
   result.display = xvfb ? "Xvfb" : "dummy driver";
   std::map<std::string, std::string> env{{"SDL_AUDIODRIVER", "dummy"}};
@@ -209,7 +209,9 @@ std::optional<StartupPairs> pairStartup(const std::string& game, const std::stri
     result.gameMs.push_back(seen);
     result.gameReportedMs.push_back(reported);
     result.gameCpuMs.push_back(cpu);
-    ok = timeOne({bare}, seen, reported, cpu);
+    std::vector<std::string> bareArgv{bare};
+    bareArgv.insert(bareArgv.end(), bareArgs.begin(), bareArgs.end());
+    ok = timeOne(bareArgv, seen, reported, cpu);
     if (ok) result.bareMs.push_back(seen);
   }
   std::error_code ec;

@@ -56,9 +56,10 @@ struct StartupPairs {
 
 // `vantor --report-startup --exit-after-first-frame` and the bare program, `pairs` times each,
 // interleaved, under the dummy video driver or under a private Xvfb display. The game gets
-// `gameArgs` too, and a fresh data folder. Nothing (after a message) when it cannot run.
+// `gameArgs` too, the bare program `bareArgs`, both a fresh data folder. Nothing (after a
+// message) when it cannot run.
 std::optional<StartupPairs> pairStartup(const std::string& game, const std::string& bare,
                                         const std::vector<std::string>& gameArgs, bool xvfb,
-                                        int pairs);
+                                        int pairs, const std::vector<std::string>& bareArgs = {});
 
 }  // namespace vantor::bench
