@@ -402,24 +402,30 @@ def item38():  # matchbox
 
 
 def item39():  # old brass coin
-    return [
-        circ(0, 0, 24, BRASS, stroke=BRASS_LO, sw=2),
-        circ(0, 0, 19, "none", stroke=BRASS_LO, sw=1),
-        circ(0, 0, 10, "#e6b452", stroke=BRASS_LO, sw=1),
-        line(0, 0, 0, -7, BRASS_LO, 2), line(0, 0, 5, 3, BRASS_LO, 2),
-        ell(-9, -12, 6, 3, "#fff1c9", op=0.6),
-    ] + [circ(15 * math.cos(a * math.pi / 6), 15 * math.sin(a * math.pi / 6), 1.2, BRASS_LO)
-         for a in range(12)]
+    """A worn coin: a milled rim and a big embossed 1 under a star, nothing like a clock face."""
+    out = [circ(0, 0, 24, BRASS, stroke=BRASS_LO, sw=2),
+           circ(0, 0, 19, "none", stroke=BRASS_LO, sw=1.2)]
+    for k in range(36):
+        a = k * math.pi / 18
+        out.append(line(21 * math.cos(a), 21 * math.sin(a), 23.5 * math.cos(a),
+                        23.5 * math.sin(a), BRASS_LO, 1))
+    out.append(text("1", -12, -10, 24, 24, 22, BRASS_LO, bold=True))
+    out.append(poly(star_pts(0, -12, 4, 1.8, 5), BRASS_LO))
+    out.append(ell(-9, -12, 6, 3, "#fff1c9", op=0.5))
+    return out
 
 
 def item40():  # brass lens
-    return [
-        rect(-6, 18, 12, 10, BRASS_LO, r=2),
-        circ(0, 0, 24, BRASS, stroke=BRASS_LO, sw=2),
-        circ(0, 0, 17, "#9fd0e6", stroke="#5f90a8", sw=1.5),
-        ell(-6, -7, 7, 4, "#ffffff", op=0.75),
-        ell(7, 8, 3, 2, "#ffffff", op=0.4),
-    ]
+    """A projector lens: a ridged brass barrel seen from the side and a little in front, its
+    glass at the front end, so that it reads as a part that fits a tube, not a hand mirror."""
+    out = [rect(-20, -13, 30, 26, BRASS, stroke=BRASS_LO, sw=1.5)]
+    for x in (-14, -8, -2, 4):
+        out.append(line(x, -12, x, 12, BRASS_LO, 1.2))
+    out += [rect(-26, -10, 7, 20, BRASS_LO, r=1.5),
+            ell(12, 0, 9, 17, BRASS, stroke=BRASS_LO, sw=1.5),
+            ell(12, 0, 6.5, 13.5, "#9fd0e6", stroke="#5f90a8", sw=1.2),
+            ell(10, -5, 2.5, 4, "#ffffff", op=0.75)]
+    return out
 
 
 def item41():  # small crowbar
