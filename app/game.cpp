@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/solved_sparkle.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
@@ -32,9 +33,12 @@ std::vector<ArtRequirementSection> gameArtRequirementSections() {
                       "dialog and the end-of-level advert clip.",
                       shellArtRequirements(static_cast<int>(levels.size()))});
   art::Requirements overTheGame;
-  overTheGame.add(linkNoticeArtRequirements()).add(touchAnswerArtRequirements());
+  overTheGame.add(linkNoticeArtRequirements())
+      .add(touchAnswerArtRequirements())
+      .add(solvedSparkleArtRequirements());
   sections.push_back({"Over the game",
-                      "The notice of a link that did not open, and the answers to a touch.",
+                      "The notice of a link that did not open, the answers to a touch and the "
+                      "burst over a solved puzzle.",
                       overTheGame});
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelEntry& level = levels[i];

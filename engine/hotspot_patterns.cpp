@@ -126,7 +126,7 @@ LabelScripts puzzleScripts(Level& level, int hotspot, const ClipPtr& hotspotClip
   });
   Script solved = [&level, p] {
     if (p.lockOnSolve) level.lock();
-    if (level.flag(p.solvedFlag) != 1) level.announceSolved();
+    if (level.flag(p.solvedFlag) != 1) level.announceSolved({});
     level.setFlag(p.solvedFlag, 1);
     level.clearDownClip();
     for (int k : p.useUp) level.useUpItem(k);

@@ -35,6 +35,7 @@ inline constexpr double kPanelScrollSeconds = 0.2;
 
 class LevelHost;
 class Motion;
+class SolvedSparkle;
 class Store;
 
 class Level : public LevelObject, public PuzzleHost, public SavedGame {
@@ -224,7 +225,7 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   Scheduler& scheduler() override;
   Tweens& tweens() override;
   const GlowFilter& glow() const override { return glow_; }  // the level's one glow
-  void announceSolved() override;
+  void announceSolved(const Rect& control) override;
   // The answers to the player's touches (sounds and a shake); none changes the state.
   void answerOpened();                      // a door, lid or drawer opens: "Open"
   void answerRefusedDrop(Clip& panelItem);  // the item shakes in its place: "Refuse"
@@ -278,6 +279,7 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   };
   std::vector<RevealedSpot> revealed_;
   TimerId revealEnd_ = 0;
+  std::unique_ptr<SolvedSparkle> sparkle_;  // made at the first solved puzzle
 };
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 // view, and the first that accepts it sets its flag and plays its animation under the lock.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "engine/solved_sparkle.h"
 #include "platform/display/motion.h"
 #include "seam/level_host.h"
 
@@ -28,8 +29,12 @@ void Level::answerRefusedDrop(Clip& panelItem) {
   services().stage().motion().shake(panelItem);
 }
 
-void Level::announceSolved() {
+void Level::announceSolved(const Rect& control) {
   main_.playSound("Solved");
+  Rect over = control;
+  if (over.empty() && GME_CLIP && GME_CLIP->onStage()) over = GME_CLIP->stageBounds();
+  if (!sparkle_) sparkle_ = std::make_unique<SolvedSparkle>(services().stage(), scheduler());
+  sparkle_->show(over, motion().reduced());
 }
 
 void Level::OBJECT_DRAG_FUN() {

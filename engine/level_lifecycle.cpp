@@ -2,6 +2,7 @@
 // the final page with its two buttons, the input lock, and dropping the level.
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "engine/solved_sparkle.h"
 #include "platform/core/log.h"
 #include "platform/display/motion.h"
 #include "seam/level_host.h"

@@ -32,6 +32,7 @@ class CyclingDials : public std::enable_shared_from_this<CyclingDials> {
   PuzzleHost& host_;
   std::weak_ptr<Clip> inner_;
   CyclingDialInstance data_;
+  Rect solvedAt_;  // where the dials stood when they came right
 };
 
 void CyclingDials::setUp(Clip& inner) {
@@ -65,6 +66,7 @@ void CyclingDials::check(Clip& inner) {
     if (!d || d->currentFrame() != data_.targetFrames[static_cast<std::size_t>(k)]) return;
   }
   if (!gatesOpen()) return;
+  solvedAt_ = piecesBounds(inner, "c", 1, data_.dialCount());
   // The dials stay live: the lock and the animation end the puzzle.
   host_.lock();
   afterDelay(host_, inner_, kDialOpeningMs,
@@ -76,7 +78,7 @@ void CyclingDials::check(Clip& inner) {
 
 void CyclingDials::onSuccessLabel() {
   host_.lock();
-  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved(solvedAt_);
   host_.setFlag(data_.solvedFlag, 1);
   host_.clearDownClip();
   if (data_.usedUpItem != 0) host_.useUpItem(data_.usedUpItem);

@@ -28,6 +28,7 @@ class NumberWheels : public std::enable_shared_from_this<NumberWheels> {
   PuzzleHost& host_;
   std::weak_ptr<Clip> inner_;
   NumberWheelInstance data_;
+  Rect solvedAt_;  // where the wheels stood when they came right
 };
 
 void NumberWheels::setUp(Clip& inner) {
@@ -52,6 +53,7 @@ void NumberWheels::onWheelTap(Clip& tapped) {
     const ClipPtr w = wheel(*inner, k);
     if (!w || w->currentFrame() != data_.targets[static_cast<std::size_t>(k)]) return;
   }
+  solvedAt_ = piecesBounds(*inner, "c", 1, data_.wheelCount());
   for (int k = 1; k <= data_.wheelCount(); ++k)
     if (const ClipPtr w = wheel(*inner, k)) offTap(*w, host_.owner(), data_.names.wheelTap);
   host_.lock();
@@ -59,7 +61,7 @@ void NumberWheels::onWheelTap(Clip& tapped) {
 }
 
 void NumberWheels::onSuccessLabel() {
-  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved(solvedAt_);
   host_.setFlag(data_.solvedFlag, 1);
   host_.clearDownClip();
   host_.lock();

@@ -38,6 +38,7 @@ class OrderedPress : public std::enable_shared_from_this<OrderedPress> {
   int rightPresses_ = 0;  // presses on the asked key while the gate was set (..._ORDER_COUNT)
   ClipPtr lastKey_;       // the key the delayed response acts on (..._ORDER_CLIP)
   bool opening_ = false;  // the last press opened the puzzle: its lock runs on into the opening
+  Rect solvedAt_;         // where the keys stood when the order came right
 };
 
 void OrderedPress::setUpKeys(Clip& inner) {
@@ -130,6 +131,7 @@ void OrderedPress::open(Clip& inner) {
   for (int k = data_.firstKey; k <= data_.lastKey; ++k)
     if (const ClipPtr c = key(inner, k)) offTap(*c, host_.owner(), data_.names.keyPress);
   opening_ = true;
+  solvedAt_ = piecesBounds(inner, "c", data_.firstKey, data_.lastKey);
   host_.lock();
   if (data_.useUpAt == UseUpAt::Success) host_.useUpItem(data_.usedUpItem);
   afterDelay(host_, inner_, kPressSuccessMs,
@@ -138,7 +140,7 @@ void OrderedPress::open(Clip& inner) {
 
 void OrderedPress::onSuccessLabel() {
   host_.lock();
-  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved(solvedAt_);
   host_.setFlag(data_.solvedFlag, 1);
   if (data_.keysOn == KeysStandOn::PuzzleFace) host_.clearDownClip();
   if (data_.useUpAt == UseUpAt::SuccessLabel) host_.useUpItem(data_.usedUpItem);

@@ -90,4 +90,12 @@ ClipPtr puzzlePiece(const Clip& inner, std::string_view prefix, int number,
   return piece;
 }
 
+Rect piecesBounds(const Clip& inner, std::string_view prefix, int first, int last) {
+  Rect covered;
+  for (int k = first; k <= last; ++k)
+    if (const ClipPtr piece = inner.child(std::string(prefix) + std::to_string(k)))
+      if (piece->visible()) covered = covered.united(piece->stageBounds());
+  return covered;
+}
+
 }  // namespace vantor

@@ -66,4 +66,8 @@ void attachFacedPuzzle(PuzzleHost& host, const ClipPtr& inner, FacedPuzzle puzzl
 ClipPtr puzzlePiece(const Clip& inner, std::string_view prefix, int number,
                     std::string_view operation);
 
+// The stage rectangle that the pieces "prefix" + first to last of the inner clip cover as they
+// stand now (where the solved burst shows); empty when none is drawn.
+Rect piecesBounds(const Clip& inner, std::string_view prefix, int first, int last);
+
 }  // namespace vantor

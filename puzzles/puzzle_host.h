@@ -33,8 +33,10 @@ class PuzzleHost {
   virtual Tweens& tweens() = 0;
   // The level's one glow filter.
   virtual const GlowFilter& glow() const = 0;
-  // The puzzle was solved just now: the level answers it (a sound). Nothing else changes.
-  virtual void announceSolved() {}
+  // The puzzle was solved just now: the level answers it (a sound, and a burst of light over
+  // `control`, the stage rectangle of the pieces that were set right; empty: the open
+  // close-up). Nothing else changes.
+  virtual void announceSolved(const Rect& control) { (void)control; }
 };
 
 }  // namespace vantor

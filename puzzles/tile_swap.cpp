@@ -47,6 +47,7 @@ class TileSwap : public std::enable_shared_from_this<TileSwap> {
   int tapCount_ = 0;    // 1 once a first tile is chosen, 2 once a second tap was examined
   int slidesDone_ = 0;  // tiles of the running swap that have arrived, 0 to 2
   std::optional<Point> openingTap_;
+  Rect solvedAt_;  // where the tiles stood when they came right
 };
 
 void TileSwap::setUp(Clip& inner) {
@@ -188,8 +189,9 @@ void TileSwap::check(Clip& inner) {
     const ClipPtr t = tile(inner, k, data_.names.check);
     if (!t || t->currentFrame() != data_.targetFrames[static_cast<std::size_t>(k)]) return;
   }
+  solvedAt_ = piecesBounds(inner, "m", 1, data_.tileCount());
   if (data_.setsSolvedFlagInCheck) {
-    if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
+    if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved(solvedAt_);
     host_.setFlag(data_.solvedFlag, 1);
   }
   if (data_.successLock == TileSwapSuccessLock::InCheck) host_.lock();
@@ -200,7 +202,7 @@ void TileSwap::check(Clip& inner) {
 }
 
 void TileSwap::onSuccessLabel() {
-  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved();
+  if (host_.flag(data_.solvedFlag) != 1) host_.announceSolved(solvedAt_);
   host_.setFlag(data_.solvedFlag, 1);
   host_.clearDownClip();
   if (data_.successLock == TileSwapSuccessLock::OnSuccessLabel) host_.lock();

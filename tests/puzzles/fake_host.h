@@ -1,7 +1,7 @@
 #pragma once
 // The level as a puzzle sees it, reduced to records: the flags, the input lock (which really
 // switches input off on the test's main timeline, so locked taps never arrive), DOWN_CLIP, and
-// the items used up and laid out.
+// the items used up and laid out, and the announcements of a solved puzzle.
 #include <utility>
 #include <vector>
 
@@ -36,6 +36,7 @@ class FakeHost final : public PuzzleHost {
   Scheduler& scheduler() override { return player_.scheduler(); }
   Tweens& tweens() override { return tweens_; }
   const GlowFilter& glow() const override { return glow_; }
+  void announceSolved(const Rect& control) override { solvedAt.push_back(control); }
 
   bool locked() const { return locked_; }
   void dropLevel() { owner_.drop(); }
@@ -45,6 +46,7 @@ class FakeHost final : public PuzzleHost {
   std::vector<bool> lockCalls;  // true for each lock, false for each unlock, in order
   std::vector<int> usedUp;
   std::vector<std::pair<const Clip*, std::vector<int>>> revealed;
+  std::vector<Rect> solvedAt;  // each announcement of a solved puzzle: where its pieces stood
 
  private:
   void setLocked(bool on) {

@@ -105,6 +105,8 @@ TEST_P(EveryOrderedPress, TheSequenceOpensThePuzzle300msAfterItsLastPress) {
   EXPECT_EQ(scene->innerLabel(), data.openLabel);
   EXPECT_FALSE(scene->inner()->isPlaying());
   EXPECT_FALSE(scene->host.locked());
+  ASSERT_EQ(scene->host.solvedAt.size(), 1u) << "solved once, over the keys";
+  EXPECT_FALSE(scene->host.solvedAt[0].empty());
   EXPECT_EQ(scene->host.usedUp,
             data.useUpAt == UseUpAt::None ? std::vector<int>{} : std::vector<int>{data.usedUpItem});
   if (data.openState == OpenState::LaysOutItems) {

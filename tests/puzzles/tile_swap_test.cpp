@@ -75,6 +75,8 @@ TEST_P(EveryTileSwap, TheShortestSolutionOpensOnceBothTweensHaveEnded) {
   EXPECT_EQ(scene->innerLabel(), "a4");
   EXPECT_FALSE(scene->inner()->isPlaying());
   EXPECT_FALSE(scene->host.locked());
+  ASSERT_EQ(scene->host.solvedAt.size(), 1u) << "solved once, over the tiles";
+  EXPECT_FALSE(scene->host.solvedAt[0].empty());
   if (c.instance->openState == OpenState::LaysOutItems) {
     ASSERT_EQ(scene->host.revealed.size(), 1u);
     EXPECT_EQ(scene->host.revealed[0].first, scene->inner().get());
