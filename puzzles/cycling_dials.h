@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "puzzles/inner_clip_scripts.h"
+#include "puzzles/name_with_number.h"
 #include "puzzles/number_list.h"
 #include "puzzles/puzzle_faces.h"
 #include "puzzles/puzzle_host.h"
@@ -20,8 +21,8 @@ struct CyclingDialNames {
 };
 
 struct CyclingDialInstance {
-  CyclingDialNames names;
-  std::span<const int> targetFrames;  // entry k is dial k's target; entry 0 is not read
+  CyclingDialNames names{};
+  std::span<const int> targetFrames{};  // entry k is dial k's target; entry 0 is not read
   int gateFlag = 0;
   int secondGateFlag = 0;  // 0: the puzzle has one gate
   int solvedFlag = 0;
@@ -32,10 +33,24 @@ struct CyclingDialInstance {
   // face would show the same dials).
   bool opensOnDials = false;
   OpenState openState = OpenState::LaysOutItems;
-  NumberList reveals;
+  NumberList reveals{};
 
   constexpr int dialCount() const { return static_cast<int>(targetFrames.size()) - 1; }
 };
+
+// Hotspot n's dials as a level's table writes them: the handlers CLICK_Z_n_CLIP_FUNCTION (every
+// dial), Z_n_CLIP_Function (the check) and Z_n_CLIP_CLICK (`clickmc`), the targets, the gate and
+// solved flags, the items the open state lays out, and in `rest` what only some dials have.
+template <int Hotspot>
+constexpr CyclingDialInstance dialsOn(std::span<const int> targetFrames, int gateFlag,
+                                      int solvedFlag, NumberList reveals,
+                                      CyclingDialInstance rest = {}) {
+  rest.names = {.dialTap = nameWithNumber<"CLICK_Z_", Hotspot, "_CLIP_FUNCTION">,
+                .check = nameWithNumber<"Z_", Hotspot, "_CLIP_Function">,
+                .closedFaceClick = nameWithNumber<"Z_", Hotspot, "_CLIP_CLICK">};
+  rest.targetFrames = targetFrames;
+  return gatedPuzzle(rest, gateFlag, solvedFlag, reveals);
+}
 
 inline constexpr Millis kDialOpeningMs = 100;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "puzzles/inner_clip_scripts.h"
+#include "puzzles/name_with_number.h"
 #include "puzzles/puzzle_faces.h"
 #include "puzzles/puzzle_host.h"
 
@@ -20,15 +21,35 @@ struct NumberWheelNames {
 };
 
 struct NumberWheelInstance {
-  NumberWheelNames names;
+  NumberWheelNames names{};
   int positions = 0;             // P
-  std::span<const int> targets;  // entry k is wheel k's target position; entry 0 is not read
+  std::span<const int> targets{};  // entry k is wheel k's target position; entry 0 is not read
   int gateFlag = 0;
   int solvedFlag = 0;
   int revealedItem = 0;  // lies in the open state "a4"
 
   constexpr int wheelCount() const { return static_cast<int>(targets.size()) - 1; }
 };
+
+// Hotspot n's wheels as a level's table writes them: the handlers NUM_CHANGE_FUN_t (every wheel;
+// t is n unless the close-up's handler carries another number) and Z_n_CLIP_CLICK (`clickmc`),
+// the label scripts Z_n_CLIP_SUB_FUN_1 to _4, then the positions, targets, gate and solved flags
+// and the item the open state holds.
+template <int Hotspot, int TapNumber = Hotspot>
+constexpr NumberWheelInstance wheelsOn(int positions, std::span<const int> targets, int gateFlag,
+                                       int solvedFlag, int revealedItem) {
+  return {.names = {.wheelTap = nameWithNumber<"NUM_CHANGE_FUN_", TapNumber>,
+                    .closedFaceClick = nameWithNumber<"Z_", Hotspot, "_CLIP_CLICK">,
+                    .labelScripts = {nameWithNumber<"Z_", Hotspot, "_CLIP_SUB_FUN_1">,
+                                     nameWithNumber<"Z_", Hotspot, "_CLIP_SUB_FUN_2">,
+                                     nameWithNumber<"Z_", Hotspot, "_CLIP_SUB_FUN_3">,
+                                     nameWithNumber<"Z_", Hotspot, "_CLIP_SUB_FUN_4">}},
+          .positions = positions,
+          .targets = targets,
+          .gateFlag = gateFlag,
+          .solvedFlag = solvedFlag,
+          .revealedItem = revealedItem};
+}
 
 inline constexpr Millis kWheelOpeningMs = 300;
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "puzzles/inner_clip_scripts.h"
+#include "puzzles/name_with_number.h"
 #include "puzzles/number_list.h"
 #include "puzzles/puzzle_faces.h"
 #include "puzzles/puzzle_host.h"
@@ -40,10 +41,10 @@ struct OrderedPressNames {
 };
 
 struct OrderedPressInstance {
-  OrderedPressNames names;
+  OrderedPressNames names{};
   int firstKey = 1;
   int lastKey = 1;
-  std::span<const int> sequence;  // entry i is the key press i must hit; entry 0 is not read
+  std::span<const int> sequence{};  // entry i is the key press i must hit; entry 0 is not read
   int gateFlag = 0;
   int solvedFlag = 0;
   PressResponse response = PressResponse::Frame;
@@ -56,10 +57,29 @@ struct OrderedPressInstance {
   UseUpAt useUpAt = UseUpAt::None;
   OpenState openState = OpenState::LaysOutItems;
   std::string_view openLabel = "a4";
-  NumberList reveals;
+  NumberList reveals{};
 
   constexpr int presses() const { return static_cast<int>(sequence.size()) - 1; }
 };
+
+// Hotspot n's keys as a level's table writes them: the handlers Zn_ORDER_CLICK (every key) and,
+// for keys behind the closed face, Z_n_CLIP_CLICK (`clickmc`), the delayed response's name, the
+// keys, the sequence, the gate and solved flags, the items the open state lays out, and in
+// `rest` how the keys answer and where they go.
+template <int Hotspot>
+constexpr OrderedPressInstance keysOn(std::string_view responseStep, int firstKey, int lastKey,
+                                      std::span<const int> sequence, int gateFlag, int solvedFlag,
+                                      NumberList reveals, OrderedPressInstance rest = {}) {
+  rest.names = {.keyPress = nameWithNumber<"Z", Hotspot, "_ORDER_CLICK">,
+                .responseStep = responseStep,
+                .closedFaceClick = rest.keysOn == KeysStandOn::ClosedFace
+                                       ? std::string_view{}
+                                       : nameWithNumber<"Z_", Hotspot, "_CLIP_CLICK">};
+  rest.firstKey = firstKey;
+  rest.lastKey = lastKey;
+  rest.sequence = sequence;
+  return gatedPuzzle(rest, gateFlag, solvedFlag, reveals);
+}
 
 inline constexpr Millis kPressSuccessMs = 300;
 

@@ -18,6 +18,17 @@ namespace vantor {
 // level, whose close-up goes on after the puzzle (an item to drop, an auto-close).
 enum class OpenState { LaysOutItems, ByLevel };
 
+// A puzzle instance with the flags and items every gated puzzle has: its gate flag, the flag its
+// solution sets, the items its open state lays out (the builders of the levels' tables).
+template <typename Instance>
+constexpr Instance gatedPuzzle(Instance instance, int gateFlag, int solvedFlag,
+                               NumberList reveals) {
+  instance.gateFlag = gateFlag;
+  instance.solvedFlag = solvedFlag;
+  instance.reveals = reveals;
+  return instance;
+}
+
 struct ClosedFaceRules {
   int solvedFlag = 0;
   std::string_view clickHandler;  // the name of the handler on `clickmc`

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "puzzles/inner_clip_scripts.h"
+#include "puzzles/name_with_number.h"
 #include "puzzles/number_list.h"
 #include "puzzles/puzzle_faces.h"
 #include "puzzles/puzzle_host.h"
@@ -34,10 +35,10 @@ struct TileSwapNames {
 
 // The tables count positions from 1; entry 0 of each is a placeholder that is never read.
 struct TileSwapInstance {
-  TileSwapNames names;
-  std::span<const int> startFrames;
-  std::span<const NumberList> partners;
-  std::span<const int> targetFrames;
+  TileSwapNames names{};
+  std::span<const int> startFrames{};
+  std::span<const NumberList> partners{};
+  std::span<const int> targetFrames{};
   int gateFlag = 0;
   int solvedFlag = 0;
   TileSwapForm form = TileSwapForm::QuickReset;
@@ -47,10 +48,30 @@ struct TileSwapInstance {
   // also acts on the tile it fell on, so that no first tap on a tile is lost.
   bool openingTapSelects = false;
   OpenState openState = OpenState::LaysOutItems;
-  NumberList reveals;  // laid out on "a4" when the mechanic writes the open state
+  NumberList reveals{};  // laid out on "a4" when the mechanic writes the open state
 
   constexpr int tileCount() const { return static_cast<int>(targetFrames.size()) - 1; }
 };
+
+// Hotspot n's tiles as a level's table writes them: the handlers Z_n_CLIP_MoveFun1 (set-up),
+// Z_n_CLIP_fun1 (a tile's tap), Z_n_CLIP_endFun, Z_n_CLIP_checkFun and Z_n_CLIP_CLICK
+// (`clickmc`), the start frames, partners and targets, the gate and solved flags, the items the
+// open state lays out, and in `rest` what only some tiles have.
+template <int Hotspot>
+constexpr TileSwapInstance tilesOn(std::span<const int> startFrames,
+                                   std::span<const NumberList> partners,
+                                   std::span<const int> targetFrames, int gateFlag, int solvedFlag,
+                                   NumberList reveals, TileSwapInstance rest = {}) {
+  rest.names = {.setUp = nameWithNumber<"Z_", Hotspot, "_CLIP_MoveFun1">,
+                .tileClick = nameWithNumber<"Z_", Hotspot, "_CLIP_fun1">,
+                .swapEnd = nameWithNumber<"Z_", Hotspot, "_CLIP_endFun">,
+                .check = nameWithNumber<"Z_", Hotspot, "_CLIP_checkFun">,
+                .closedFaceClick = nameWithNumber<"Z_", Hotspot, "_CLIP_CLICK">};
+  rest.startFrames = startFrames;
+  rest.partners = partners;
+  rest.targetFrames = targetFrames;
+  return gatedPuzzle(rest, gateFlag, solvedFlag, reveals);
+}
 
 // Both run under the input lock, so they stay short enough that the next tap is not lost.
 inline constexpr double kTileSwapSeconds = 0.2;
