@@ -52,16 +52,21 @@ def bedside(x, y, w, h, open_=False):
     else:
         out += [rect(x + w * 0.1, y + h * 0.17, w * 0.8, h * 0.26, WOOD_HI, stroke=WOOD_LO, sw=1),
                 circ(x + w * 0.5, y + h * 0.3, w * 0.05, BRASS)]
-    # a small electric reading lamp with a pleated shade, switched off: the room's decoration,
-    # drawn so that no one takes it for a candle to light
-    lx = x + w * 0.3
-    out += [ell(lx, y - h * 0.02, w * 0.16, h * 0.04, "#5a6270"),
-            rect(lx - w * 0.025, y - h * 0.2, w * 0.05, h * 0.18, "#8e9aab"),
-            poly([(lx - w * 0.11, y - h * 0.2), (lx + w * 0.11, y - h * 0.2),
-                  (lx + w * 0.07, y - h * 0.36), (lx - w * 0.07, y - h * 0.36)], "#c9a0a8",
-                 stroke="#7a3a4a", sw=0.8)]
+    return out + reading_lamp(x + w * 0.7, y, w)
+
+
+def reading_lamp(lx, by, u):
+    """A small electric reading lamp with a pleated shade, switched off, standing at (lx, by);
+    u sets its size (the table's width in the room). The room's decoration, drawn so that no one
+    takes it for a candle to light."""
+    out = [ell(lx, by - u * 0.03, u * 0.16, u * 0.06, "#5a6270"),
+           rect(lx - u * 0.025, by - u * 0.28, u * 0.05, u * 0.25, "#8e9aab"),
+           poly([(lx - u * 0.11, by - u * 0.28), (lx + u * 0.11, by - u * 0.28),
+                 (lx + u * 0.07, by - u * 0.5), (lx - u * 0.07, by - u * 0.5)], "#c9a0a8",
+                stroke="#7a3a4a", sw=max(0.8, u * 0.01))]
     for t in (-0.04, 0, 0.04):
-        out.append(line(lx + w * t, y - h * 0.35, lx + w * t * 1.5, y - h * 0.21, "#9a6a74", 0.6))
+        out.append(line(lx + u * t, by - u * 0.49, lx + u * t * 1.5, by - u * 0.29, "#9a6a74",
+                        max(0.6, u * 0.008)))
     return out
 
 
@@ -75,7 +80,9 @@ def hs30():
     ch = [closeup_floor_bg_s(R, 400),
           D([rect(x, y, w, h * 0.1, WOOD_HI, r=4, stroke=WOOD_LO, sw=2),
              rect(x + w * 0.06, y + h * 0.1, w * 0.88, h * 0.9, WOOD, stroke=WOOD_LO, sw=2),
-             rect(x + w * 0.12, y + h * 0.55, w * 0.76, h * 0.36, WOOD_LO)])]
+             rect(x + w * 0.12, y + h * 0.55, w * 0.76, h * 0.36, WOOD_LO)]),
+          # the same reading lamp as in the room, on the table's right-hand end
+          D(reading_lamp(x + w * 0.75, y + 2, 140))]
     front = [rect(-w * 0.4, -h * 0.13, w * 0.8, h * 0.26, WOOD_HI, r=4, stroke=WOOD_LO, sw=2),
              circ(0, 0, w * 0.04, BRASS, stroke=BRASS_LO, sw=1.5)]
     fx, fy = x + w * 0.5, y + h * 0.3
