@@ -88,7 +88,7 @@ CLUES = {
         "keypad9": "m9_face", "chimes6": "m6_face", "signal34": "m34_open"},
     2: {"armillary12": "m12_left", "telescope17": "m17_left", "logbook": "window_a4+1",
         "plaque2": "m2_left", "lantern": "window_a2+1", "starchart": "window_a1",
-        "letter": "window_a3+1", "moons7": "m7_open", "board14": "m14_face",
+        "letter": "window_a3+1", "moons7": "m7_open", "board14": "m14_open",
         "globe3": "m3_face", "chest6": "m6_face", "cabinet9": "m9_face", "cupboard10": "m10_face",
         "cupboard25": "m25_face"},
     3: {"diary12": "m12_left", "lantern6": "m6_left", "sign10": "m10_open",
