@@ -3,7 +3,7 @@ item 22) leaning against the wall."""
 import math
 
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, recede, rect, star_pts, text, thick)
+                    path, poly, rad, recede, rect, silhouette, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_DK, IRON_HI, P, PAPER,
                            PAPER_LO, RAINBOW, ROOM, STARLIGHT, WARM, WOOD, WOOD_DK, WOOD_HI,
                            WOOD_LO, brass_plate, backdrop, frames_each, glow, hotspot, item_at,
@@ -25,15 +25,15 @@ def room():
             ell(330, 396, 220, 32, "#3a2a4a", op=0.8),
             ell(330, 396, 200, 24, "none", stroke="#8a7ab8", sw=1.5, op=0.5)]
     # shelf of rolled charts over the crate
-    # (rolled paper seen end on, held in the shelf's rack by a rail across them, and faint
-    # against the wall: part of the room, not lenses to take)
+    # (rolled paper seen end on, held in the shelf's rack by a rail across them, drawn in one
+    # dark shade of the wall: part of the room, not lenses to take)
     rack = [rect(238, 206, 156, 8, WOOD_HI, r=2, stroke=WOOD_LO, sw=1.2)]
     for i, col in enumerate(("#e9e1c8", "#d8cfb0", "#c9d4e0", "#e9e1c8", "#d8cfb0")):
         rack.append(ell(252 + i * 30, 196, 11, 10, col, stroke=PAPER_LO, sw=1))
         rack.append(path("M%s,196 m-5,0 a5,5 0 1,1 10,0" % (252 + i * 30), None,
                          stroke="#b9ad8a", sw=1.2))
     rack += [rect(238, 192, 156, 5, WOOD, r=2, stroke=WOOD_LO, sw=1)]
-    out += recede(rack, 0.5)
+    out += silhouette(rack, C["trim"], 0.9)
     ch = [S(P + "m%d" % n, name="m%d" % n) for n in range(7, 12)]
     ch.append(world(22, 450, 290, 1.9))
     return {"draw": out, "children": ch}

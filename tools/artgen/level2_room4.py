@@ -2,7 +2,8 @@
 import math
 
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, recede, rect, rotate, star_pts, text, thick)
+                    path, poly, rad, recede, rect, rotate, silhouette, star_pts, text,
+                    thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, INK, IRON, IRON_DK, IRON_HI, P, PAPER,
                            PAPER_LO, ROOM, STEEL, STEEL_HI, WARM, WOOD, WOOD_DK, WOOD_HI,
                            WOOD_LO, backdrop, frames_each, glow, hotspot, item_at, light,
@@ -29,8 +30,8 @@ def room():
     out = room_backdrop(R)
     # the beam the cage hangs from, a shelf of jars and a row of tools over the bench
     out += [rect(0, 30, 800, 12, WOOD_DK), rect(0, 42, 800, 3, "#1b120c")]
-    # (the jars and the tools on their rail are the workshop's furniture, drawn faint against
-    # the bricks: nothing there to take)
+    # (the jars and the tools on their rail are the workshop's furniture, drawn in one dark
+    # shade of the bricks: nothing there to take)
     deco = [rect(300, 122, 190, 8, WOOD_HI, r=2, stroke=WOOD_LO, sw=1.2)]
     for i, (col, h) in enumerate((("#5f9fd8", 30), ("#c8953a", 24), ("#7a9a5a", 34),
                                   ("#b8402f", 22), ("#8a7ab8", 28), ("#d9cfb5", 26))):
@@ -43,7 +44,7 @@ def room():
         deco.append(line(tx, 160, tx, 205, "#4a505b", 3))
         deco.append(rect(tx - 5, 196, 10, 16, ("#b8402f", "#e2b43a", "#2f7a52", "#3f5fa8",
                                                "#7a4a2a")[i], r=2))
-    out += recede(deco, 0.45)
+    out += silhouette(deco, C["trim"], 0.8)
     out += [ell(420, 392, 190, 30, "#3a3028", op=0.9),
             ell(420, 392, 170, 22, "none", stroke="#6a5040", sw=2, op=0.7),
             ell(420, 392, 140, 16, "none", stroke="#5a4434", sw=2, op=0.7)]
