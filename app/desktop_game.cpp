@@ -77,7 +77,7 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
   }
   if (window && !window->step()) return 0;
   const SymbolLibrary& library = art.library();
-  LevelArtReader levelArt(art);
+  LevelArtReader levelArt(art, LevelArtReader::kWindowSlowBytes);
 
   BuildSettings settings = buildSettings();
   // The hint's walkthrough pages: the published ones of the build, else the game's own.

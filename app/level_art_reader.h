@@ -1,6 +1,11 @@
 #pragma once
-// A level's art read from the art folder when the level is chosen: quick and local, so the
-// answer comes at once. Faults are logged, naming the file; the level is then not entered.
+// A level's art read from the art folder when the level is chosen; the answer comes at once.
+// Faults are logged, naming the file; the level is then not entered. In a window, where the
+// reading holds the game up, a level of more than `slowFromBytes` has the loading shown first
+// (reading here takes about 0.18 ms a kilobyte). The runner plays on its own clock, which does
+// not move while it reads: no level is slow there.
+#include <cstdint>
+
 #include "platform/art/art_parts.h"
 #include "seam/level_list.h"
 #include "shell/level_art.h"
@@ -9,12 +14,21 @@ namespace vantor {
 
 class LevelArtReader final : public LevelArt {
  public:
-  explicit LevelArtReader(art::ArtParts& parts) : parts_(parts) {}
+  explicit LevelArtReader(art::ArtParts& parts, std::uintmax_t slowFromBytes = kNeverSlow)
+      : parts_(parts), slowFromBytes_(slowFromBytes) {}
   void prepare(const std::string& folder, std::function<void(bool ok)> ready) override;
   void release(const std::string& folder) override { parts_.releaseLevel(folder); }
+  bool slowToPrepare(const std::string& folder) const override {
+    return !parts_.levelLoaded(folder) && parts_.levelBytes(folder) > slowFromBytes_;
+  }
+
+  static constexpr std::uintmax_t kNeverSlow = UINTMAX_MAX;
+  // About 100 ms of reading on the machine the game is developed on.
+  static constexpr std::uintmax_t kWindowSlowBytes = 512u * 1024u;
 
  private:
   art::ArtParts& parts_;
+  std::uintmax_t slowFromBytes_;
 };
 
 // The art folders of the levels of `levels`, for ArtParts.

@@ -16,6 +16,9 @@ class LevelArt {
   virtual void prepare(const std::string& folder, std::function<void(bool ok)> ready) = 0;
   // The level's art is not needed any more.
   virtual void release(const std::string& folder) = 0;
+  // Whether preparing will hold the game up long enough (over about 100 ms) that the loading
+  // should be on screen first.
+  virtual bool slowToPrepare(const std::string& /*folder*/) const { return false; }
 };
 
 }  // namespace vantor

@@ -136,6 +136,10 @@ class MainClass : public Clip, public LevelHost, public AdvertHost {
 
   Services& services_;
   void enterChosenLevel();
+  // The loading shown over the level-select page while a level's art is being made ready.
+  void showLevelLoading();
+  void hideLevelLoading();
+  ClipPtr levelLoading_;
 
   LevelList levels_;
   LevelArt* levelArt_ = nullptr;

@@ -61,6 +61,13 @@ std::optional<std::string> DiskArtFiles::readUpTo(const fs::path& file, std::siz
   return text;
 }
 
+std::uintmax_t DiskArtFiles::size(const std::string& path) const {
+  const auto file = inside(path);
+  std::error_code ec;
+  const auto bytes = file ? fs::file_size(*file, ec) : 0;
+  return ec ? 0 : bytes;
+}
+
 bool DiskArtFiles::exists(const std::string& path) const {
   return inside(path).has_value();
 }

@@ -22,6 +22,11 @@ class ArtFiles {
     return text;
   }
   virtual bool exists(const std::string& path) const = 0;
+  // The file's size in bytes, 0 when it is missing.
+  virtual std::uintmax_t size(const std::string& path) const {
+    const auto text = read(path);
+    return text ? text->size() : 0;
+  }
   // The path handed to the backends to open the file themselves (fonts, sounds).
   virtual std::string locate(const std::string& path) const = 0;
 };
@@ -32,6 +37,7 @@ class DiskArtFiles final : public ArtFiles {
   std::optional<std::string> read(const std::string& path) const override;
   std::optional<std::string> readStart(const std::string& path, std::size_t bytes) const override;
   bool exists(const std::string& path) const override;
+  std::uintmax_t size(const std::string& path) const override;
   std::string locate(const std::string& path) const override;
 
  private:

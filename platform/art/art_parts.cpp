@@ -36,6 +36,13 @@ bool ArtParts::loadLevel(const std::string& folder) {
   return true;
 }
 
+std::uintmax_t ArtParts::levelBytes(const std::string& folder) const {
+  std::uintmax_t bytes = 0;
+  if (const auto files = levelFiles_.find(folder); files != levelFiles_.end())
+    for (const std::string& file : files->second) bytes += files_->size(file);
+  return bytes;
+}
+
 void ArtParts::releaseLevel(const std::string& folder) {
   if (!loaded_.erase(folder)) return;
   const std::string prefix = displayName(folder) + "/";

@@ -32,6 +32,8 @@ class ArtParts {
   // SymbolLibrary::releases move on).
   void releaseLevel(const std::string& folder);
   bool levelLoaded(const std::string& folder) const { return loaded_.contains(folder); }
+  // The bytes of the level's files: what reading it costs.
+  std::uintmax_t levelBytes(const std::string& folder) const;
 
   // Set once loadShell succeeded; it stays at the same address from then on.
   SymbolLibrary& library() { return library_; }

@@ -100,10 +100,12 @@ class ScriptedLevelArt final : public LevelArt {
       ready(!failing.count(folder));
   }
   void release(const std::string& folder) override { asked.push_back("release " + folder); }
+  bool slowToPrepare(const std::string& folder) const override { return slow.count(folder); }
 
   std::vector<std::string> asked;
   std::set<std::string> failing;
-  bool later = false;  // answers when told, as a download would
+  std::set<std::string> slow;  // reading would hold the game up
+  bool later = false;          // answers when told, as a download would
   std::function<void(bool)> pending;
 };
 
@@ -143,12 +145,62 @@ TEST(LevelArt, ArtThatArrivesLaterEntersTheLevelUnlessThePlayerLeftMeanwhile) {
     g.toLevelSelect();
     g.tap("L3");
     EXPECT_TRUE(g.onScreen("a4")) << "it waits for the art";
+    EXPECT_TRUE(g.part("levelLoading")) << "with the loading shown";
     if (leave) g.main->gotoAndStop("a2");
     ASSERT_TRUE(art.pending);
     art.pending(true);
     EXPECT_EQ(g.onScreen("a5"), !leave);
     EXPECT_EQ(g.factoryCalls.size(), leave ? 0u : 1u);
+    EXPECT_FALSE(g.part("levelLoading")) << "the loading goes with the answer";
   }
+}
+
+TEST(LevelArt, ArtSlowToReadHasTheLoadingDrawnBeforeItIsRead) {
+  // Each row: whether the read fails, and whether the player leaves level select before it.
+  struct Row {
+    bool fails, leaves;
+  };
+  for (const Row row : {Row{false, false}, Row{true, false}, Row{false, true}}) {
+    SCOPED_TRACE(std::string(row.fails ? "failing" : "read") + (row.leaves ? ", left" : ""));
+    Game g;
+    ScriptedLevelArt art;
+    art.slow.insert("level2");
+    if (row.fails) art.failing.insert("level2");
+    g.main->setLevelArt(&art);
+    g.toLevelSelect();
+    g.tap("L2");
+    EXPECT_TRUE(g.onScreen("a4")) << "the page answers with the loading, not with a stall";
+    const ClipPtr loading = g.part("levelLoading");
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->currentLabel(), "a2") << "the game screen's load panel, closed";
+    EXPECT_EQ(art.asked.back(), "release level3") << "not read until the loading is drawn";
+    g.t.advance(34);  // a step of the loop after a slow frame: the loading is still on screen
+    EXPECT_EQ(art.asked.back(), "release level3");
+    if (row.leaves) g.main->gotoAndStop("a2");
+    ASSERT_TRUE(g.advanceUntil([&] { return !g.part("levelLoading"); }, 200));
+    EXPECT_EQ(art.asked.back(), row.leaves ? "release level3" : "prepare level2")
+        << "a choice the player left is not read";
+    EXPECT_EQ(g.onScreen("a5"), !row.fails && !row.leaves);
+  }
+}
+
+TEST(LevelArt, AnotherLevelChosenWhileOneIsSlowToReadLetsTheFirstGoUnread) {
+  Game g;
+  ScriptedLevelArt art;
+  art.slow.insert("level1");
+  g.main->setLevelArt(&art);
+  g.toLevelSelect();
+  g.tap("L1");
+  ASSERT_TRUE(g.part("levelLoading"));
+  // The choice changes under the loading (as the back of a phone and a new tap could make it).
+  const ClipPtr l3 = g.part("L3");
+  ASSERT_TRUE(l3);
+  g.main->SELECT_LEVEL_FUN(*l3);
+  EXPECT_TRUE(g.onScreen("a5")) << "level 3 reads at once";
+  g.t.advance(200);
+  for (const std::string& asked : art.asked) EXPECT_NE(asked, "prepare level1");
+  EXPECT_EQ(art.asked.back(), "prepare level3");
+  EXPECT_FALSE(g.part("levelLoading"));
 }
 
 }  // namespace
