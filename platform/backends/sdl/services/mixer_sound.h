@@ -3,6 +3,7 @@
 // may overlap itself. Without an audio device, or for a sound whose file does not load, there is
 // one warning naming the device or the file, and the game plays on silent.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/display/symbol.h"
@@ -28,7 +29,9 @@ class MixerSound final : public Sound {
  private:
   Mix_Chunk* chunkFor(const std::string& name);
 
+  struct Library;  // the audio library's functions
   SoundFiles sounds_;
+  std::unique_ptr<Library> mix_;
   bool audioInitialised_ = false;
   bool deviceOpen_ = false;
   // A null chunk marks a sound already found missing, so it is reported once.
