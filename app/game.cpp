@@ -1,6 +1,6 @@
 #include "app/game.h"
 
-#include "engine/solved_sparkle.h"
+#include "engine/art_requirements.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
@@ -35,10 +35,10 @@ std::vector<ArtRequirementSection> gameArtRequirementSections() {
   art::Requirements overTheGame;
   overTheGame.add(linkNoticeArtRequirements())
       .add(touchAnswerArtRequirements())
-      .add(solvedSparkleArtRequirements());
+      .add(overTheLevelArtRequirements());
   sections.push_back({"Over the game",
                       "The notice of a link that did not open, the answers to a touch and the "
-                      "burst over a solved puzzle.",
+                      "burst over a solved puzzle and the spot-reveal aid's corner mark.",
                       overTheGame});
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelEntry& level = levels[i];

@@ -2,6 +2,7 @@
 
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "engine/solved_sparkle.h"
 
 namespace vantor {
 namespace {
@@ -21,6 +22,14 @@ std::vector<std::string> everyRoomAndCloseUp(const std::string& root) {
 }
 
 }  // namespace
+
+art::Requirements overTheLevelArtRequirements() {
+  art::Requirements r;
+  r.framesAtLeast(SolvedSparkle::kSymbol, 2)
+      .labels(SolvedSparkle::kSymbol, {SolvedSparkle::kStillLabel})
+      .frames(kSpotCornerSymbol, 1);
+  return r;
+}
 
 art::Requirements levelArtRequirements(const LevelData& data) {
   art::Requirements req;

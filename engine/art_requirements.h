@@ -9,4 +9,8 @@ namespace vantor {
 
 art::Requirements levelArtRequirements(const LevelData& data);
 
+// What the engine draws over any level: the burst over a solved puzzle and the spot-reveal
+// aid's corner mark.
+art::Requirements overTheLevelArtRequirements();
+
 }  // namespace vantor

@@ -33,6 +33,10 @@ namespace vantor {
 // after it is not lost.
 inline constexpr double kPanelScrollSeconds = 0.2;
 
+// The spot-reveal aid's mark at a spot's top-left corner, drawn mirrored at the others:
+// dark-edged amber, so that it reads on dark and light art alike.
+inline constexpr const char* kSpotCornerSymbol = "Shell.SpotCorner";
+
 class LevelHost;
 class Motion;
 class SolvedSparkle;
@@ -194,11 +198,24 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
 
   // ---- the spot-reveal aid
   // For two seconds every place of the current view that still answers a tap (open hotspots,
-  // loose items, the arrows, a window's content and its close button) glows. It changes no flag
-  // and nothing saved; asking again starts the two seconds afresh.
+  // loose items, the arrows, a window's content and its close button) and every place of it
+  // where an item in the panel may be dropped now glows, and corner marks drawn over the
+  // picture frame each one while the view stays as it was. It changes no flag and nothing
+  // saved; asking again starts the two seconds afresh.
   void showTappableSpots() override;
   // The clips the aid outlines now: they answer a tap, and a tap at their centre reaches them.
   std::vector<ClipPtr> tappableSpots() const;
+  // The drop areas ("hitMc") of the current view that take an item of the panel now.
+  std::vector<ClipPtr> dropPlaces() const;
+
+  // Where `target` of item k's drop record takes the item in the view as it stands: the clip
+  // that holds the drop area ("hitMc") and the clip that plays on when the item is taken; both
+  // null when it takes nothing now. The drop must still land on the area.
+  struct OpenDrop {
+    ClipPtr holder;
+    ClipPtr played;
+  };
+  OpenDrop openDrop(int item, const DropRecord& record, const DropTarget& target) const;
   void INTERNETCHECKFUN();
   void okBtnFun();
   void isConnectionOn();
@@ -265,6 +282,7 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   void useUp(Clip& panelItem, int item);
   void endSpotReveal();
   GlowFilter revealGlow() const;
+  std::string viewShown() const;
 
   LevelData data_;
   LevelHost& main_;

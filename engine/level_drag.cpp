@@ -115,24 +115,36 @@ void Level::useUp(Clip& item, int k) {
   OBJECT_SPLICE_FUN(k);
 }
 
+Level::OpenDrop Level::openDrop(int k, const DropRecord& record, const DropTarget& target) const {
+  if (flag(target.flag) != 0) return {};
+  if (record.form == DropRecord::Form::Window) {
+    if (!GME_IW_CLIP || windowClosed() || GME_IW_CLIP->currentFrame() != target.window) return {};
+    ClipPtr content = GME_IW_CLIP->child(numbered("in_", target.window));
+    if (!content || content->currentLabel() != target.windowLabel) return {};
+    return {content, content};
+  }
+  if (GME_TOPCOUNT != target.hotspot || !GME_CLIP || GME_CLIP->currentFrame() != 2) return {};
+  if (!windowClosed()) return {};
+  ClipPtr inner = GME_CLIP->child(numbered("m", target.hotspot, "_1"));
+  if (!inner || inner->currentLabel() != target.innerLabel) return {};
+  ClipPtr played = inner;
+  if (record.form == DropRecord::Form::SubClip) {
+    played = inner->child(numbered("s_", k));
+    if (!played || played->currentLabel() != target.subLabel) return {};
+  }
+  return {inner, played};
+}
+
 void Level::MC_HIT_FUN() {
   const ClipPtr item = GME_DRAG_CLIP;
   const int k = item->num;
   const DropRecord& record = OBJECT_PROC_ARR[k];
   for (const DropTarget& target : record.targets) {
-    if (GME_TOPCOUNT != target.hotspot || !GME_CLIP || GME_CLIP->currentFrame() != 2) continue;
-    ClipPtr inner = GME_CLIP->child(numbered("m", target.hotspot, "_1"));
-    if (!inner || inner->currentLabel() != target.innerLabel) continue;
-    ClipPtr played = inner;
-    if (record.form == DropRecord::Form::SubClip) {
-      played = inner->child(numbered("s_", k));
-      if (!played || played->currentLabel() != target.subLabel) continue;
-    }
-    if (!overlapsDropArea(*GME_CAL_CLIP, *inner) || !windowClosed() || flag(target.flag) != 0)
-      continue;
+    const OpenDrop drop = openDrop(k, record, target);
+    if (!drop.holder || !overlapsDropArea(*GME_CAL_CLIP, *drop.holder)) continue;
     setFlag(target.flag, 1);
     DisabledFunc();
-    played->gotoAndPlay(played->currentFrame() + 1);
+    drop.played->gotoAndPlay(drop.played->currentFrame() + 1);
     useUp(*item, k);
     answerOpened();
     return;
@@ -142,22 +154,7 @@ void Level::MC_HIT_FUN() {
 }
 
 void Level::IW_HIT_FUN() {
-  const ClipPtr item = GME_DRAG_CLIP;
-  const int k = item->num;
-  for (const DropTarget& target : OBJECT_PROC_ARR[k].targets) {
-    if (!GME_IW_CLIP || windowClosed() || GME_IW_CLIP->currentFrame() != target.window) continue;
-    ClipPtr content = GME_IW_CLIP->child(numbered("in_", target.window));
-    if (!content || content->currentLabel() != target.windowLabel) continue;
-    if (!overlapsDropArea(*GME_CAL_CLIP, *content) || flag(target.flag) != 0) continue;
-    setFlag(target.flag, 1);
-    DisabledFunc();
-    content->gotoAndPlay(content->currentFrame() + 1);
-    useUp(*item, k);
-    answerOpened();
-    return;
-  }
-  item->setVisible(true);
-  answerRefusedDrop(*item);
+  MC_HIT_FUN();  // the record's form says where its targets stand
 }
 
 }  // namespace vantor

@@ -1,8 +1,14 @@
 // The spot-reveal aid: a stuck player asks (the hint offer's "Show spots", the desktop's H key)
-// and every place of the current view that still answers a tap glows for two seconds. It only
-// draws: no flag, no field that is saved and no clip's frame changes.
+// and every place of the current view that still answers a tap, and every place of it where an
+// item of the panel may be dropped now, glows for two seconds, framed by corner marks drawn over
+// the picture (a glow alone is lost on light art and behind a close-up's large pictures). It
+// only draws: no flag, no field that is saved and no clip's frame changes.
+#include <algorithm>
+#include <string>
+
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "platform/display/motion.h"
 #include "platform/display/stage.h"
 #include "seam/level_host.h"
 
@@ -58,6 +64,37 @@ std::vector<ClipPtr> Level::tappableSpots() const {
   return spots;
 }
 
+std::vector<ClipPtr> Level::dropPlaces() const {
+  std::vector<ClipPtr> places;
+  if (!GAME_LEVEL || !GAME_LEVEL->onStage() || !isRoomFrame(GAME_LEVEL->currentFrame()))
+    return places;
+  for (int k : GME_ARRAY) {
+    if (!OBJECT_PROC_ARR.has(k)) continue;
+    const DropRecord& record = OBJECT_PROC_ARR[k];
+    for (const DropTarget& target : record.targets) {
+      const OpenDrop drop = openDrop(k, record, target);
+      if (!drop.holder) continue;
+      const ClipPtr area = drop.holder->child("hitMc");
+      if (area && area->visible() && std::find(places.begin(), places.end(), area) == places.end())
+        places.push_back(area);
+    }
+  }
+  return places;
+}
+
+// What the view shows, as far as the marks go: the room, the open close-up and the state it
+// stands in, the window.
+std::string Level::viewShown() const {
+  std::string view = GAME_LEVEL ? std::to_string(GAME_LEVEL->currentFrame()) : "-";
+  view += "/" + std::to_string(GME_TOPCOUNT);
+  if (GME_CLIP && GME_TOPCOUNT != 0)
+    if (const ClipPtr inner = GME_CLIP->child(numbered("m", GME_TOPCOUNT, "_1")))
+      view += "/" + std::to_string(inner->currentFrame());
+  if (DOWN_CLIP) view += "/sub" + std::to_string(DOWN_CLIP->currentFrame());
+  if (!windowClosed() && GME_IW_CLIP) view += "/w" + std::to_string(GME_IW_CLIP->currentFrame());
+  return view;
+}
+
 GlowFilter Level::revealGlow() const {
   GlowFilter g = glow_;
   g.color = kRevealColour;
@@ -67,17 +104,30 @@ GlowFilter Level::revealGlow() const {
 
 void Level::showTappableSpots() {
   endSpotReveal();
-  for (const ClipPtr& c : tappableSpots()) {
+  std::vector<ClipPtr> spots = tappableSpots();
+  for (const ClipPtr& place : dropPlaces())
+    if (std::find(spots.begin(), spots.end(), place) == spots.end()) spots.push_back(place);
+  std::vector<std::weak_ptr<const Clip>> marked;
+  for (const ClipPtr& c : spots) {
     revealed_.push_back({c, c->glow()});
     c->setGlow(revealGlow());
+    marked.push_back(c);
   }
   if (revealed_.empty()) return;
   revealEnd_ = scheduler().delay(owner_, kRevealTime, [this] { endSpotReveal(); });
+  const ClipSymbol* corner = services().stage().library().find(kSpotCornerSymbol);
+  if (corner && corner->content.kind == Content::Kind::Picture)
+    motion().markSpots(std::move(marked), corner->content.picture, kRevealTime,
+                       // A level that is gone or dropped shows no view: its marks go.
+                       [this, alive = owner_.ref(), view = viewShown()] {
+                         return isAlive(alive) && viewShown() == view;
+                       });
 }
 
 void Level::endSpotReveal() {
   scheduler().cancel(revealEnd_);
   revealEnd_ = 0;
+  if (!revealed_.empty()) motion().clearSpotMarks();
   for (const RevealedSpot& spot : revealed_) {
     const ClipPtr c = spot.clip.lock();
     // A clip that took a glow of its own meanwhile (a tile selected) keeps it.

@@ -47,11 +47,4 @@ void SolvedSparkle::hide() {
   clip_.reset();
 }
 
-art::Requirements solvedSparkleArtRequirements() {
-  art::Requirements r;
-  r.framesAtLeast(SolvedSparkle::kSymbol, 2)
-      .labels(SolvedSparkle::kSymbol, {SolvedSparkle::kStillLabel});
-  return r;
-}
-
 }  // namespace vantor

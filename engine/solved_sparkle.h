@@ -5,7 +5,6 @@
 // same time instead.
 #include <optional>
 
-#include "platform/art/requirements.h"
 #include "platform/core/owner.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/clip.h"
@@ -37,7 +36,5 @@ class SolvedSparkle {
   ClipPtr clip_;
   std::optional<TimerId> hideTimer_;
 };
-
-art::Requirements solvedSparkleArtRequirements();
 
 }  // namespace vantor

@@ -239,15 +239,64 @@ void Motion::drawStep(
   items.insert(items.begin() + static_cast<std::ptrdiff_t>(first), drawn.begin(), drawn.end());
 }
 
+void Motion::markSpots(std::vector<std::weak_ptr<const Clip>> spots, int corner, double ms,
+                       std::function<bool()> stillShown) {
+  marks_.reset();
+  if (spots.empty() || corner < 0 || corner >= static_cast<int>(stage_.library().pictures.size()))
+    return;
+  const auto ticks = static_cast<std::uint64_t>(ticksFor(ms));
+  marks_ = SpotMarks{std::move(spots), corner, stage_.tickCount() + ticks, std::move(stillShown)};
+}
+
+void Motion::clearSpotMarks() {
+  marks_.reset();
+}
+
+void Motion::drawMarks(std::vector<DrawItem>& items) {
+  if (!marks_) return;
+  if (stage_.tickCount() >= marks_->endTick || (marks_->stillShown && !marks_->stillShown())) {
+    marks_.reset();
+    return;
+  }
+  const PictureDef& picture = stage_.library().pictures[static_cast<std::size_t>(marks_->corner)];
+  const double w = picture.width, h = picture.height;
+  for (const auto& weak : marks_->spots) {
+    const auto spot = weak.lock();
+    if (!spot || !spot->onStage()) continue;
+    bool shown = true;
+    for (const Clip* c = spot.get(); c && shown; c = c->parent()) shown = c->visible();
+    if (!shown) continue;
+    const Rect r = spot->stageBounds();
+    if (r.empty()) continue;
+    // Each mark stands just outside its corner, its arms along the two sides.
+    constexpr double kOut = 3;
+    for (const bool right : {false, true})
+      for (const bool bottom : {false, true}) {
+        DrawItem mark;
+        mark.picture = marks_->corner;
+        mark.rect = {right ? r.x + r.w + kOut - w : r.x - kOut,
+                     bottom ? r.y + r.h + kOut - h : r.y - kOut, w, h};
+        mark.flipX = right;
+        mark.flipY = bottom;
+        items.push_back(mark);
+      }
+  }
+}
+
 bool Motion::active() const {
-  return std::any_of(effects_.begin(), effects_.end(),
-                     [&](const Effect& e) { return progress(e) < 1; });
+  return marks_.has_value() || std::any_of(effects_.begin(), effects_.end(),
+                                           [&](const Effect& e) { return progress(e) < 1; });
 }
 
 void Motion::apply(DisplayList& list) {
   std::erase_if(effects_, [&](const Effect& e) { return progress(e) >= 1; });
+  applyEffects(list.items());
+  // The marks come last, over everything and whatever moves.
+  drawMarks(list.items());
+}
+
+void Motion::applyEffects(std::vector<DrawItem>& items) {
   if (effects_.empty()) return;
-  std::vector<DrawItem>& items = list.items();
   const double width = stage_.width();
   // A kept picture's glowing clips are groups of their own, apart from the frame's.
   int keptGroups = 1 << 20;

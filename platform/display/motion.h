@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,14 @@ class Motion {
   // What `clip` shows now, with everything in it (kept past this frame: it refers to no clip).
   std::vector<DrawItem> pictureOf(const Clip& clip) const;
 
+  // Frames each of `spots` with four corner marks drawn over everything (`corner`, a picture of
+  // the library standing for the top-left one, mirrored for the others) for `ms`, wherever each
+  // stands on every frame, as long as `stillShown` says the view is the one they were marked in.
+  // Reduced motion keeps them: they are no transition. A new call replaces the marks.
+  void markSpots(std::vector<std::weak_ptr<const Clip>> spots, int corner, double ms,
+                 std::function<bool()> stillShown);
+  void clearSpotMarks();
+
   // Whether something is moving (the screen must be drawn every frame meanwhile).
   bool active() const;
   // Draws the running effects into `list`, just built from the stage; finished ones are dropped.
@@ -93,6 +102,8 @@ class Motion {
   double progress(const Effect& e) const;
   double ticksFor(double ms) const;
   void start(Effect e);
+  void applyEffects(std::vector<DrawItem>& items);
+  void drawMarks(std::vector<DrawItem>& items);
   void drawStep(const Effect& e, std::vector<DrawItem>& items,
                 const std::function<std::vector<DrawItem>(std::vector<DrawItem>)>& keep) const;
 
@@ -100,6 +111,13 @@ class Motion {
   bool reduced_ = false;
   std::vector<DrawItem> outgoing_;
   std::vector<Effect> effects_;
+  struct SpotMarks {
+    std::vector<std::weak_ptr<const Clip>> spots;
+    int corner = -1;
+    std::uint64_t endTick = 0;
+    std::function<bool()> stillShown;
+  };
+  std::optional<SpotMarks> marks_;
 };
 
 // The display list of what the stage shows now, with its motion drawn over it: what the window

@@ -211,6 +211,43 @@ TEST_F(StepTest, AClipSentOnByTheGameOrOffTheStageDrawsNoStaleStep) {
   EXPECT_EQ(drawn[0].y, 90);
 }
 
+TEST_F(MotionTest, SpotMarksFrameEachSpotOverEverythingUntilTheirTimeOrTheViewEnds) {
+  const int corner = addRect(lib, "Corner", 10, 10, 0xffc95a);
+  ClipPtr tile = room->child("tile");
+  bool sameView = true;
+  stage.motion().markSpots({tile}, corner, 200, [&] { return sameView; });
+  frames(1);
+  DisplayList l = shown();
+  ASSERT_EQ(l.size(), 3u + 4u) << "four corners over the back, tile and bar";
+  // the tile stands at 100, 200, 50 x 40: the marks sit just outside its corners, mirrored
+  const DrawItem& topLeft = l.items()[3];
+  const DrawItem& bottomRight = l.items()[6];
+  EXPECT_EQ(topLeft.rect.x, 97);
+  EXPECT_EQ(topLeft.rect.y, 197);
+  EXPECT_FALSE(topLeft.flipX || topLeft.flipY);
+  EXPECT_EQ(bottomRight.rect.x + bottomRight.rect.w, 153);
+  EXPECT_EQ(bottomRight.rect.y + bottomRight.rect.h, 243);
+  EXPECT_TRUE(bottomRight.flipX && bottomRight.flipY);
+  EXPECT_TRUE(stage.motion().active());
+  // the marks follow the spot, and a hidden one has none
+  tile->setX(300);
+  EXPECT_EQ(shown().items()[3].rect.x, 297);
+  tile->setVisible(false);
+  EXPECT_EQ(shown().size(), 2u);
+  tile->setVisible(true);
+  // another view ends them at once; their time ends them too
+  sameView = false;
+  EXPECT_EQ(shown().size(), 3u);
+  EXPECT_FALSE(stage.motion().active());
+  stage.motion().markSpots({tile}, corner, 200, {});
+  stage.motion().setReduced(true);  // no transition: they stay
+  frames(5);
+  EXPECT_EQ(shown().size(), 7u);
+  frames(1);
+  EXPECT_EQ(shown().size(), 3u);
+  EXPECT_FALSE(stage.motion().active());
+}
+
 TEST_F(MotionTest, ReducedMotionTurnsTransitionsOffButKeepsTheShake) {
   stage.motion().setReduced(true);
   stage.motion().crossFade();
