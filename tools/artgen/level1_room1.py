@@ -635,8 +635,9 @@ def front_leaf(w, h, s=1.0):
     return out
 
 
-# The tile puzzles' partner tables as the game holds them (puzzles/instances_level1.h): entry p
-# lists the positions that the tile at position p may swap with.
+# The tile puzzles' partner tables as the game holds them
+# (levels/level1/level1_puzzle_instances.h): entry p lists the positions that the tile at
+# position p may swap with.
 PARTNERS4 = [[], [2, 3, 4], [1, 4, 3], [1, 4, 2], [2, 3, 1]]
 
 

@@ -409,7 +409,8 @@ def hs14():
     ch += on(tl.span("a1"), D(tile_cabinet(cx_, cy_, 1.0, START14)), click(px, py, 480, 240))
     ch += on(tl.span("a2"), D(tile_cabinet(cx_, cy_, 1.0, list(range(1, 9)))))
     # which tiles swap: a plate below the door, the partner table of the puzzle drawn as grooves
-    # (puzzles/instances_level1.h); two of its swaps go one way only, shown by arrowheads
+    # (levels/level1/level1_puzzle_instances.h); two of its swaps go one way only, shown by
+    # arrowheads
     ch += on(tl.span("a2"), D(move(swap_map(0, 0, 4, 2, PARTNERS14, cell=30, gap=14, vgap=34),
                                    100, 356, 0.7)))
     # the door opens only for one who has seen the picture on the projector's screen: it says so

@@ -116,7 +116,8 @@ def hs1():
                                       bold=True)]))
     # the puzzle face: the front seen close, the three panels live
     ch += keep(tl.span("a2"), D(move(box_front(START1), X, Y, 1.0)[:4]))
-    # which panels swap: neighbours only (puzzles/instances_level3.h), on a plate below the box
+    # which panels swap: neighbours only (levels/level3/level3_puzzle_instances.h), on a plate
+    # below the box
     ch += keep(tl.span("a2"), D(move(swap_map(0, 0, 3, 1, [[], [2], [1, 3], [2]]), 120, 388,
                                      0.82)))
     for pos in range(3):
