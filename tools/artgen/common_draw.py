@@ -200,6 +200,19 @@ def circle_pts(cx, cy, r, n_=28, ry=None):
             for i in range(n_)]
 
 
+def plank_floor(colour, plank, top, shade, gap):
+    """A room's plank floor from `top` to the stage's bottom edge: shaded towards the wall, its
+    joints `gap` apart at first and wider towards the front."""
+    out = [rect(0, top, 800, 480 - top, colour),
+           rect(0, top, 800, 480 - top, grad=lin([[0, "#05070b", shade], [100, "#05070b", 0]]))]
+    y = top + gap
+    while y < 480:
+        out.append(line(0, y, 800, y, plank, 1.5))
+        gap += 8
+        y += gap
+    return out
+
+
 def vignette():
     """The stage darkened towards its corners, laid over a close-up's backdrop."""
     return rect(0, 0, 800, 480, grad=rad([[0, "#05070b", 0], [60, "#05070b", 0.15],

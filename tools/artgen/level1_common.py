@@ -3,7 +3,7 @@ that are clues in one place and puzzles in another."""
 import math
 
 from common_draw import (D, Picture, S, circ, circle_pts, ell, key, lin, line, path, poly, rad,
-                         rect, rotate, star_pts, text, thick, vignette)
+                         plank_floor, rect, rotate, star_pts, text, thick, vignette)
 
 # ---------------------------------------------------------------- colours
 BRASS, BRASS_HI, BRASS_LO = "#d9a441", "#f6c676", "#9c6f22"
@@ -47,15 +47,7 @@ def wall(r, stripes=True, top=0, bottom=480, step=40, wide=18):
 
 
 def floor(r, top=337):
-    c = ROOM[r]
-    out = [rect(0, top, 800, 480 - top, c["floor"]),
-           rect(0, top, 800, 480 - top, grad=lin([[0, "#05070b", 0.35], [100, "#05070b", 0]]))]
-    y, gap = top + 18, 18
-    while y < 480:
-        out.append(line(0, y, 800, y, c["plank"], 1.5))
-        gap += 8
-        y += gap
-    return out
+    return plank_floor(ROOM[r]["floor"], ROOM[r]["plank"], top, 0.35, 18)
 
 
 def room_backdrop(r, dado=250, floor_top=337):

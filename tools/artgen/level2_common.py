@@ -4,8 +4,8 @@ another."""
 import math
 
 import common_hotspot
-from common_draw import (D, S, circ, circle_pts, ell, lin, line, poly, rad, rect, star_pts, text,
-                         thick, vignette)
+from common_draw import (D, S, circ, circle_pts, ell, lin, line, plank_floor, poly, rad, rect,
+                         star_pts, text, thick, vignette)
 
 P = "L2."
 
@@ -42,15 +42,7 @@ ROOM = {
 
 
 def floor(r, top=337):
-    c = ROOM[r]
-    out = [rect(0, top, 800, 480 - top, c["floor"]),
-           rect(0, top, 800, 480 - top, grad=lin([[0, "#05070b", 0.4], [100, "#05070b", 0]]))]
-    y, gap = top + 16, 16
-    while y < 480:
-        out.append(line(0, y, 800, y, c["plank"], 1.5))
-        gap += 8
-        y += gap
-    return out
+    return plank_floor(ROOM[r]["floor"], ROOM[r]["plank"], top, 0.4, 16)
 
 
 def panelled_wall(r, top=0, bottom=480, step=100, inset=12):
