@@ -284,12 +284,13 @@ def flames(s=1.0):
 def ice_block(w=200, h=90):
     """The block of ice with the ice axe frozen in it, standing on its bottom edge at (0, 0)."""
     out = [rect(-w / 2, -h, w, h, ICE, r=10, stroke="#7fb6d8", sw=2, op=0.85)]
-    axe = move(__import__("level3_items").item4(), 0, -h / 2, 2.0)
+    # the axe wholly inside the block, seen through a veil of ice: frozen in, not to be taken yet
+    axe = move(__import__("level3_items").item4(), 0, -h / 2, 1.3)
     for p in axe:
         q = dict(p)
-        q["opacity"] = 0.55
+        q["opacity"] = 0.6
         out.append(q)
-    out += [rect(-w / 2 + 8, -h + 6, w * 0.3, 10, "#ffffff", r=5, op=0.6),
+    out += [rect(-w / 2 + 2, -h + 2, w - 4, h - 4, ICE, r=9, op=0.35),rect(-w / 2 + 8, -h + 6, w * 0.3, 10, "#ffffff", r=5, op=0.6),
             line(-w / 2 + 20, -20, -w / 2 + 60, -50, "#ffffff", 2, op=0.5),
             line(w / 2 - 30, -h + 14, w / 2 - 10, -h + 44, "#ffffff", 2, op=0.5)]
     return out
