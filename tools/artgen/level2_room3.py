@@ -364,12 +364,13 @@ def hoist(x, s, pulley_y, basket_top, winch_y):
 def hs15():
     syms = {}
     x, py, wy = 282, 128, 206
-    # The hoist is tapped at its winch, between the rain tube and the telescope.
-    at_winch = tap_shape(248.5, 188, 57, 62)
+    # The hoist is tapped on its basket, rope and winch, between the lantern and the rain tube
+    # on its left and the telescope on its right.
+    at_winch = tap_shape(250, 125, 56, 127)
     syms[P + "m15"] = hotspot(15, ["a1", "a2", "a3"], {
         "a1": [D(hoist(x, 1, py, 150, wy) + winch(x + 7, wy, 0.8), mouse=False), at_winch],
         "a3": [D(hoist(x, 1, py, 296, wy) + winch(x + 7, wy, 0.8, crank_angle=-30),
-                 mouse=False), at_winch,
+                 mouse=False), tap_shape(250, 125, 56, 200),  # the basket let down
                picture_of(12, x - 7, 302, 0.25)]})
     tl = Timeline([("a1", 1), ("a2", 28), ("a3", 1)])
     X, PY, WY, S_ = 300, 70, 200, 3.0
@@ -556,7 +557,8 @@ def hook(x, y, s):
 
 def hs18():
     syms = {}
-    hx, hy = 250, RING + 4
+    # high under the dome, on a hook of its rib (the pole reaches it), left of the hoist
+    hx, hy = 233, 64
     syms[P + "m18"] = hotspot(18, ["a1", "a2", "a3"], {
         "a1": [D(hook(hx, hy, 1) + lantern(hx + 2, hy + 44, 0.7))],
         "a3": [D(hook(hx, hy, 1)), picture_of(14, hx + 12, 318, 0.5)]})
