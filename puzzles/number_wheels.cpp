@@ -82,6 +82,7 @@ void attachNumberWheels(PuzzleHost& host, const ClipPtr& inner, const NumberWhee
   attachFacedPuzzle(host, inner,
                     {.solvedFlag = instance.solvedFlag,
                      .closedFaceClick = instance.names.closedFaceClick,
+                     .opensOnPuzzleFace = instance.opensOnPuzzleFace,
                      .setUp = [puzzle](Clip& face) { puzzle->setUp(face); },
                      // The opening step plays the clip on from "a3"; this script leaves it playing.
                      .onSuccessLabel = [puzzle] { puzzle->onSuccessLabel(); },

@@ -22,11 +22,14 @@ struct NumberWheelNames {
 
 struct NumberWheelInstance {
   NumberWheelNames names{};
-  int positions = 0;             // P
+  int positions = 0;               // P
   std::span<const int> targets{};  // entry k is wheel k's target position; entry 0 is not read
   int gateFlag = 0;
   int solvedFlag = 0;
   int revealedItem = 0;  // lies in the open state "a4"
+  // The close-up opens on the wheels, with no closed face to tap first (a box whose closed face
+  // would show the same wheels).
+  bool opensOnPuzzleFace = false;
 
   constexpr int wheelCount() const { return static_cast<int>(targets.size()) - 1; }
 };
@@ -49,6 +52,12 @@ constexpr NumberWheelInstance wheelsOn(int positions, std::span<const int> targe
           .gateFlag = gateFlag,
           .solvedFlag = solvedFlag,
           .revealedItem = revealedItem};
+}
+
+// The same wheels opening straight on their puzzle face.
+constexpr NumberWheelInstance openingOnWheels(NumberWheelInstance instance) {
+  instance.opensOnPuzzleFace = true;
+  return instance;
 }
 
 inline constexpr Millis kWheelOpeningMs = 300;

@@ -162,7 +162,8 @@ void attachOrderedPress(PuzzleHost& host, const ClipPtr& inner,
                   {.solvedFlag = instance.solvedFlag,
                    .clickHandler = instance.names.closedFaceClick,
                    .solvedGoesTo = instance.solvedGoesTo,
-                   .unlocksFirst = instance.closedFaceUnlocksFirst});
+                   .unlocksFirst = instance.closedFaceUnlocksFirst,
+                   .opensOnPuzzleFace = instance.opensOnPuzzleFace});
     addPuzzleFace(scripts, host, inner, instance.solvedFlag,
                   [puzzle](Clip& face) { puzzle->setUpKeys(face); });
   } else {

@@ -53,6 +53,9 @@ struct OrderedPressInstance {
   std::string_view successLabel = "a3";
   std::string_view solvedGoesTo = "a4";  // where the closed face sends a solved puzzle
   bool closedFaceUnlocksFirst = false;
+  // Keys on the puzzle face that the close-up opens on at once, with no closed face to tap
+  // first (a box whose closed face would show the same keys).
+  bool opensOnPuzzleFace = false;
   int usedUpItem = 0;
   UseUpAt useUpAt = UseUpAt::None;
   OpenState openState = OpenState::LaysOutItems;

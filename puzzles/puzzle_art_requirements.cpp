@@ -79,6 +79,7 @@ void addArtRequirements(art::Requirements& req, const TileSwapInstance& p,
   for (int f : p.startFrames) pictures = std::max(pictures, f);
   for (int f : p.targetFrames) pictures = std::max(pictures, f);
   Needs needs = needsOf(openLabelOf(p.openState), p.reveals.toVector());
+  needs.closedFace = !p.opensOnPuzzleFace;
   for (int k = 1; k <= p.tileCount(); ++k) needs.pieces.push_back({numberedName("m", k), pictures});
   add(req, innerPath, needs);
   // Two tiles slide past each other under the lock; a refused partner clears the selection.
@@ -94,7 +95,7 @@ void addArtRequirements(art::Requirements& req, const OrderedPressInstance& p,
       p.response == PressResponse::Frame || p.response == PressResponse::FrameWhenReleased;
   const bool closedFace = p.keysOn == KeysStandOn::PuzzleFace;
   Needs needs = needsOf(openLabelOf(p.openState, p.openLabel), p.reveals.toVector());
-  needs.closedFace = closedFace;
+  needs.closedFace = closedFace && !p.opensOnPuzzleFace;
   needs.piecesOn = closedFace ? "a2" : "a1";
   for (int k = p.firstKey; k <= p.lastKey; ++k)
     needs.pieces.push_back({numberedName("c", k), pressedFrame ? 2 : 1});
@@ -108,6 +109,7 @@ void addArtRequirements(art::Requirements& req, const CyclingDialInstance& p,
                         const std::string& innerPath) {
   // A dial turns, so it has two frames at least, and it reaches its target.
   Needs needs = needsOf(openLabelOf(p.openState), p.reveals.toVector());
+  needs.closedFace = !p.opensOnDials;
   for (int k = 1; k <= p.dialCount(); ++k)
     needs.pieces.push_back(
         {numberedName("c", k), std::max(2, p.targetFrames[static_cast<std::size_t>(k)])});
@@ -120,6 +122,7 @@ void addArtRequirements(art::Requirements& req, const NumberWheelInstance& p,
                         const std::string& innerPath) {
   // A wheel of P positions has a frame per position and the wrap frame P + 1.
   Needs needs = needsOf("a4", {p.revealedItem});
+  needs.closedFace = !p.opensOnPuzzleFace;
   for (int k = 1; k <= p.wheelCount(); ++k)
     needs.pieces.push_back({numberedName("c", k), p.positions + 1, true});
   add(req, innerPath, needs);

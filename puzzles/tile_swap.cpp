@@ -219,6 +219,7 @@ void attachTileSwap(PuzzleHost& host, const ClipPtr& inner, const TileSwapInstan
   attachFacedPuzzle(host, inner,
                     {.solvedFlag = instance.solvedFlag,
                      .closedFaceClick = instance.names.closedFaceClick,
+                     .opensOnPuzzleFace = instance.opensOnPuzzleFace,
                      .setUp = [puzzle](Clip& face) { puzzle->setUp(face); },
                      .opensAt = opensAt,
                      // The check plays the clip on from "a3"; this script leaves it playing.

@@ -47,6 +47,9 @@ struct TileSwapInstance {
   // The closed face draws the tiles where the puzzle face has them: the tap that opens the face
   // also acts on the tile it fell on, so that no first tap on a tile is lost.
   bool openingTapSelects = false;
+  // The close-up opens on the tiles, with no closed face to tap first (a lid whose closed face
+  // would show the same tiles).
+  bool opensOnPuzzleFace = false;
   OpenState openState = OpenState::LaysOutItems;
   NumberList reveals{};  // laid out on "a4" when the mechanic writes the open state
 

@@ -54,6 +54,12 @@ class Level3Walkthrough
   }
   std::size_t roadStart_ = 0;  // where the transcript reaches room a1
 
+  // A puzzle's close-up opens on its pieces: nothing to tap first, and input free at once.
+  void onPuzzleFace(int n) {
+    ASSERT_TRUE(g.settle());
+    g.expectLabel(g.inner(n), "a2");
+  }
+
   // Wheels from position 1: `turns` taps each, as dials turn.
   void wheels(int n, const std::vector<int>& turns) { dials(n, turns); }
 };
@@ -142,7 +148,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   close();
   g.goTo(3);
   open(13);
-  tapArea(13);
+  onPuzzleFace(13);
   wheels(13, {5, 3});
   g.expectFlag(20, 1);
   take(13, 9);
@@ -155,7 +161,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   closeWindow();
   g.goTo(2);
   open(9);
-  tapArea(9);
+  onPuzzleFace(9);
   pieces(9, "c", {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}, 300);
   EXPECT_FALSE(g.inPanel(9));
   ASSERT_TRUE(g.settle());
@@ -173,7 +179,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.log("hotspot 16's wheels give item 11; item 11 on hotspot 11");
   g.goTo(4);
   open(16);
-  tapArea(16);
+  onPuzzleFace(16);
   wheels(16, {0, 2, 3});
   g.expectFlag(26, 1);
   take(16, 11);
@@ -186,7 +192,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   g.log("hotspot 1's tiles give item 1; item 1 on hotspot 12; hotspot 8's wheels give item 6");
   g.goTo(1);
   open(1);
-  tapArea(1);
+  onPuzzleFace(1);
   pieces(1, "m", {1, 2}, 450);
   pieces(1, "m", {2, 3}, 450);
   ASSERT_TRUE(g.settle());
@@ -199,7 +205,7 @@ TEST_P(Level3Walkthrough, FromThePlayPageToTheFinalPage) {
   close();
   g.goTo(1);
   open(8);
-  tapArea(8);
+  onPuzzleFace(8);
   wheels(8, {0, 1, 1, 0, 1, 0});
   g.expectFlag(11, 1);
   take(8, 6);

@@ -42,7 +42,6 @@ ClipPtr slotPicture(Level3Game& g, const char* name) {
 void solveKeys(Level3Game& g) {
   g.level().HIT_ID_ARR[36] = 1;  // the tap in window 1
   g.openHotspot(9);
-  g.tap(childOf(g.inner(9), "clickmc"));
   ASSERT_EQ(labelOf(g.inner(9)), "a2");
   const int keys[] = {1, 1, 1, 1, 1, 1, 2, 2, 2};
   for (int k : keys) {
@@ -118,6 +117,33 @@ TEST_P(Level3Rules, Hotspots10And15TakeNoTapUntilTheyAreOpened) {
     if (g.level().GME_TOPCOUNT != 0) g.down();
     // Neither is complete by its rule: they stay shut only because they started so.
     EXPECT_FALSE(g.flag(26) == 1 || g.taken(10));
+  }
+}
+
+TEST_P(Level3Rules, EveryPuzzleCloseUpOpensOnItsPiecesAndTheFirstTapOnOneCounts) {
+  // Their closed faces showed the same pieces: the close-up opens on them, so the down arrow
+  // leaves it at once and the first tap on a piece acts on it.
+  struct Opening {
+    int hotspot, room;
+    const char* piece;
+  };
+  for (const Opening o : {Opening{1, 1, "m1"}, Opening{8, 1, "c1"}, Opening{9, 2, "c1"},
+                          Opening{13, 3, "c1"}, Opening{16, 4, "c1"}}) {
+    SCOPED_TRACE("hotspot " + std::to_string(o.hotspot));
+    enterRoom(g, o.room);
+    g.openHotspot(o.hotspot);
+    ASSERT_TRUE(g.settle());
+    EXPECT_EQ(labelOf(g.inner(o.hotspot)), "a2");
+    EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
+    const ClipPtr piece = childOf(g.inner(o.hotspot), o.piece);
+    ASSERT_TRUE(piece);
+    const int before = piece->currentFrame();
+    g.tap(piece);
+    // A wheel turns; a key lights and a tile is held, both with a glow.
+    EXPECT_TRUE(piece->currentFrame() != before || piece->glow().has_value());
+    ASSERT_TRUE(g.settle());
+    g.down();
+    g.expectOpen(0);
   }
 }
 
@@ -326,7 +352,6 @@ TEST_P(Level3Rules, WithoutTheClueTheKeysOpenNothingAndItem9Stays) {
   enterRoom(g, 2);
   give(g, 9);
   g.openHotspot(9);
-  g.tap(childOf(g.inner(9), "clickmc"));
   for (int k : {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}) {
     const ClipPtr key = childOf(g.inner(9), "c" + std::to_string(k));
     ASSERT_TRUE(key);

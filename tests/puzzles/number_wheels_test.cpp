@@ -7,8 +7,8 @@
 #include <numeric>
 #include <ostream>
 
-#include "puzzle_scene.h"
 #include "levels/level3/level3_puzzle_instances.h"
+#include "puzzle_scene.h"
 
 namespace vantor {
 namespace {
@@ -28,11 +28,13 @@ void PrintTo(const WheelCase& c, std::ostream* os) {
 
 std::unique_ptr<PuzzleScene> sceneFor(const WheelCase& c) {
   const NumberWheelInstance& data = *c.instance;
-  return std::make_unique<PuzzleScene>(
+  auto scene = std::make_unique<PuzzleScene>(
       c.hotspot,
       testing::puzzleBehindClosedFace("c", 1, data.wheelCount(),
                                       [wrapFrame = data.positions + 1](int) { return wrapFrame; }),
       [&data](PuzzleHost& host, const ClipPtr& inner) { attachNumberWheels(host, inner, data); });
+  scene->opensOnPuzzleFace = data.opensOnPuzzleFace;
+  return scene;
 }
 
 // From position 1, wheel k needs (target - 1) taps; returns how many taps that made.
@@ -51,7 +53,7 @@ TEST_P(EveryNumberWheelPuzzle, TheShortestTapsFreezeTheWheelsAndOpen300msLater) 
   scene->host.flags[data.gateFlag] = 1;
   scene->openPuzzleFace();
   ASSERT_EQ(scene->innerLabel(), "a2");
-  EXPECT_EQ(scene->host.downClip, scene->inner());
+  EXPECT_EQ(scene->host.downClip, scene->puzzleFaceDownClip());
 
   EXPECT_EQ(turnToTargets(*scene, data), GetParam().shortestTaps);
   EXPECT_TRUE(scene->host.locked());
@@ -114,8 +116,10 @@ TEST_P(EveryNumberWheelPuzzle, ASetCombinationIsForgottenOnLeavingAndTheGateCoun
   scene->openPuzzleFace();
   turnToTargets(*scene, data);
   ASSERT_TRUE(scene->pressDownArrow());
-  EXPECT_EQ(scene->innerLabel(), "a1");
-  ASSERT_TRUE(scene->pressDownArrow());
+  if (!scene->opensOnPuzzleFace) {  // back to the closed face first
+    EXPECT_EQ(scene->innerLabel(), "a1");
+    ASSERT_TRUE(scene->pressDownArrow());
+  }
   EXPECT_EQ(scene->innerLabel(), "(closed)");
 
   scene->host.flags[data.gateFlag] = 1;

@@ -6,9 +6,9 @@
 
 #include <ostream>
 
-#include "puzzle_scene.h"
 #include "levels/level1/level1_puzzle_instances.h"
 #include "levels/level3/level3_puzzle_instances.h"
+#include "puzzle_scene.h"
 
 namespace vantor {
 namespace {
@@ -31,13 +31,15 @@ std::unique_ptr<PuzzleScene> sceneFor(int hotspot, const OrderedPressInstance& d
       data.keysOn == KeysStandOn::PuzzleFace
           ? testing::puzzleBehindClosedFace("c", data.firstKey, data.lastKey, twoFrames)
           : testing::piecesOnClosedFace("c", data.firstKey, data.lastKey, twoFrames);
-  return std::make_unique<PuzzleScene>(
-      hotspot, art, [&data](PuzzleHost& host, const ClipPtr& inner) {
+  auto scene =
+      std::make_unique<PuzzleScene>(hotspot, art, [&data](PuzzleHost& host, const ClipPtr& inner) {
         attachOrderedPress(host, inner, data,
                            data.openState == OpenState::ByLevel
                                ? testing::levelOpenState(host, inner, std::string(data.openLabel))
                                : InnerClipScripts{});
       });
+  scene->opensOnPuzzleFace = data.opensOnPuzzleFace;
+  return scene;
 }
 
 std::string keyFace(const OrderedPressInstance& data) {
@@ -54,8 +56,7 @@ void showKeys(PuzzleScene& scene, const OrderedPressInstance& data) {
 // Leaves the keys and comes back, which sets them up again.
 void showKeysAgain(PuzzleScene& scene, const OrderedPressInstance& data) {
   if (data.keysOn == KeysStandOn::PuzzleFace) {
-    ASSERT_TRUE(scene.pressDownArrow());
-    scene.tapClickArea();
+    scene.leaveAndReturnToPuzzleFace();
   } else {
     ASSERT_TRUE(scene.pressDownArrow());  // no sub-view: the zoom view closes
     scene.openZoom();

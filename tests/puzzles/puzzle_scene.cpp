@@ -175,7 +175,21 @@ void PuzzleScene::tapClickArea() {
 
 void PuzzleScene::openPuzzleFace() {
   openZoom();
-  tapClickArea();
+  if (!opensOnPuzzleFace) tapClickArea();
+}
+
+void PuzzleScene::leaveAndReturnToPuzzleFace() {
+  if (!pressDownArrow()) {
+    ADD_FAILURE() << "the down arrow could not be pressed on " << innerLabel();
+    return;
+  }
+  if (opensOnPuzzleFace) {
+    EXPECT_EQ(innerLabel(), "(closed)");
+    openZoom();
+  } else {
+    EXPECT_EQ(innerLabel(), "a1");
+    tapClickArea();
+  }
 }
 
 InnerClipScripts levelOpenState(PuzzleHost& host, const ClipPtr& inner, std::string label) {

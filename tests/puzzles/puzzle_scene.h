@@ -59,8 +59,18 @@ class PuzzleScene {
   // A piece or `clickmc` that is not on the stage is a test failure, not a crash.
   void tapPiece(int k);
   void tapClickArea();
-  // The closed face's tap, then the puzzle face.
+  // The closed face's tap, then the puzzle face; for a close-up that opens on its puzzle face,
+  // only the opening.
   void openPuzzleFace();
+  // What the down arrow goes back to from the puzzle face: the closed face, or nothing when the
+  // close-up opened on its puzzle face (the arrow leaves it).
+  ClipPtr puzzleFaceDownClip() const { return opensOnPuzzleFace ? nullptr : inner(); }
+
+  // The down arrow from the puzzle face and back to it, which sets the pieces up afresh: back to
+  // the closed face and its tap, or out of the zoom view and in again.
+  void leaveAndReturnToPuzzleFace();
+
+  bool opensOnPuzzleFace = false;  // set from the instance by the scene's builder
   void advance(Millis ms) { player.advance(ms); }
   // Long enough for any response, opening delay and animation to run out.
   void settle() { player.advance(1000); }

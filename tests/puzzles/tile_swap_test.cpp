@@ -33,13 +33,15 @@ std::vector<int> fromOne(std::span<const int> table) {
 std::unique_ptr<PuzzleScene> sceneFor(const TileSwapCase& c) {
   const TileSwapInstance& data = *c.instance;
   const int n = data.tileCount();
-  return std::make_unique<PuzzleScene>(
+  auto scene = std::make_unique<PuzzleScene>(
       c.hotspot, testing::puzzleBehindClosedFace("m", 1, n, [n](int) { return n; }),
       [&data](PuzzleHost& host, const ClipPtr& inner) {
         attachTileSwap(host, inner, data,
                        data.openState == OpenState::ByLevel ? testing::levelOpenState(host, inner)
                                                             : InnerClipScripts{});
       });
+  scene->opensOnPuzzleFace = data.opensOnPuzzleFace;
+  return scene;
 }
 
 void swapTiles(PuzzleScene& scene, std::pair<int, int> swap) {
@@ -56,7 +58,7 @@ TEST_P(EveryTileSwap, TheShortestSolutionOpensOnceBothTweensHaveEnded) {
   scene->host.flags[c.instance->gateFlag] = 1;
   scene->openPuzzleFace();
   ASSERT_EQ(scene->innerLabel(), "a2");
-  EXPECT_EQ(scene->host.downClip, scene->inner());
+  EXPECT_EQ(scene->host.downClip, scene->puzzleFaceDownClip());
   EXPECT_EQ(scene->pieceFrames(), fromOne(c.instance->startFrames));
 
   for (std::size_t i = 0; i + 1 < c.solution.size(); ++i) swapTiles(*scene, c.solution[i]);
@@ -106,9 +108,7 @@ TEST_P(EveryTileSwap, EnteringThePuzzleFaceAgainShowsTheStartFrames) {
   swapTiles(*scene, c.solution.front());
   ASSERT_NE(scene->pieceFrames(), fromOne(c.instance->startFrames));
 
-  ASSERT_TRUE(scene->pressDownArrow());
-  EXPECT_EQ(scene->innerLabel(), "a1");
-  scene->tapClickArea();
+  scene->leaveAndReturnToPuzzleFace();
   EXPECT_EQ(scene->pieceFrames(), fromOne(c.instance->startFrames));
 
   scene->closeZoom();
