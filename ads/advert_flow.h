@@ -25,6 +25,8 @@ class AdvertHost {
   virtual void Main_EnabledFunc() = 0;
   // The exit dialog slides in.
   virtual void ETween1() = 0;
+  // How many levels the game offers (the rows of its level list).
+  virtual int levelCount() const = 0;
 
  protected:
   ~AdvertHost() = default;
@@ -72,7 +74,7 @@ class AdvertFlow {
   void retryHeldRequests();
 
   // ---- hint video state
-  std::vector<std::string> WalkIdArr;  // by level number; entry 0 unused
+  std::vector<std::string> WalkIdArr;  // by level number, one per level; entry 0 empty
   Video interstitialVideoAd;
   bool hasInterstitialVideoAd = false;
   std::string zoneStr;

@@ -13,8 +13,9 @@ void AdvertFlow::openWalkthroughLink() {
 }
 
 void AdvertFlow::VideoAdExample() {
-  const auto& links = services_.settings.walkthroughUrls;
-  WalkIdArr.assign(links.begin(), links.end());
+  WalkIdArr.assign(1, std::string());
+  for (int level = 1; level <= host_.levelCount(); ++level)
+    WalkIdArr.push_back(services_.settings.walkthroughUrl(level));
 
   VideoAdService& video = services_.video;
   // The player's consent is required and has not been given: no personal data goes with it.

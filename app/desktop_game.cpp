@@ -1,6 +1,5 @@
 #include "app/desktop_game.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -81,10 +80,10 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
 
   BuildSettings settings = buildSettings();
   // The hint's walkthrough pages: the published ones of the build, else the game's own.
-  const auto& links = settings.walkthroughUrls;
-  if (std::any_of(links.begin() + 1, links.end(), [](const std::string& l) { return l.empty(); }))
+  const int levelCount = static_cast<int>(levels.size());
+  if (lacksWalkthroughPages(settings, levelCount))
     if (auto pages = walkthroughFolder(options.artDir))
-      useOwnWalkthroughPages(settings, fileFolderAddress(*pages));
+      useOwnWalkthroughPages(settings, fileFolderAddress(*pages), levelCount);
   Player player(library);
   std::unique_ptr<StoreProvider> stores;
   if (auto folder = prefPath()) {

@@ -77,7 +77,7 @@ class MainClass : public Clip, public LevelHost, public AdvertHost {
 
   // ---- the levels: one slot per row of the level list
   const LevelList& levels() const { return levels_; }
-  int levelCount() const { return static_cast<int>(levels_.size()); }
+  int levelCount() const override { return static_cast<int>(levels_.size()); }
   bool isLevelNumber(int levelNum) const { return levelNum >= 1 && levelNum <= levelCount(); }
   // Whether this build holds the level's content. The level-select page shows the others
   // dimmed and without a handler, so a player never reaches an empty level.

@@ -258,7 +258,8 @@ int main(int argc, char** argv) {
   web->settings = vantor::buildSettings();
   // The hint's walkthrough pages: the published ones of the build, else the game's own, which
   // the web build carries in its folder "walkthrough" on the page's own origin.
-  vantor::useOwnWalkthroughPages(web->settings, vantor::web::pageAddress("walkthrough/"));
+  vantor::useOwnWalkthroughPages(web->settings, vantor::web::pageAddress("walkthrough/"),
+                                 static_cast<int>(vantor::gameLevels().size()));
   const vantor::BuildSettings& settings = web->settings;
   web->player = std::make_unique<vantor::Player>(library);
   const int prefersReducedMotion = EM_ASM_INT({

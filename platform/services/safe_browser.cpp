@@ -37,11 +37,11 @@ bool isOwnWalkthroughPage(std::string_view url, const BuildSettings& settings) {
   const bool placed = startsWithScheme(base, "file:///") || startsWithScheme(base, "https://") ||
                       startsWithScheme(base, "http://");
   if (!placed || base.back() != '/' || !hasNoSpaceOrControl(url)) return false;
-  for (int level = 1; level <= 3; ++level) {
-    const std::string& link = settings.walkthroughUrls[static_cast<std::size_t>(level)];
-    if (url == link && link == ownWalkthroughPage(settings.ownPagesBase, level)) return true;
-  }
-  return false;
+  return std::any_of(settings.walkthroughUrls.begin(), settings.walkthroughUrls.end(),
+                     [&](const auto& entry) {
+                       const auto& [level, link] = entry;
+                       return url == link && link == ownWalkthroughPage(base, level);
+                     });
 }
 
 }  // namespace
@@ -50,9 +50,8 @@ bool isPermittedLink(std::string_view url, const BuildSettings& settings) {
   if (isOwnWalkthroughPage(url, settings)) return true;
   if (!isHttpsAddress(url)) return false;
   if (url == settings.privacyPolicyUrl) return true;
-  // Index 0 of the walkthrough links is never a link.
-  return std::any_of(settings.walkthroughUrls.begin() + 1, settings.walkthroughUrls.end(),
-                     [&](const std::string& link) { return url == link; });
+  return std::any_of(settings.walkthroughUrls.begin(), settings.walkthroughUrls.end(),
+                     [&](const auto& entry) { return url == entry.second; });
 }
 
 SafeBrowser::SafeBrowser(const BuildSettings& settings, Browser& system)

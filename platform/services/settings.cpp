@@ -16,10 +16,14 @@ BuildSettings buildSettings() {
   settings.videoAppId = VANTOR_VIDEO_APP_ID;
   settings.videoZoneId = VANTOR_VIDEO_ZONE_ID;
   settings.privacyPolicyUrl = VANTOR_PRIVACY_URL;
-  settings.walkthroughUrls = {"", VANTOR_WALKTHROUGH_URL_1, VANTOR_WALKTHROUGH_URL_2,
-                              VANTOR_WALKTHROUGH_URL_3};
+  settings.walkthroughUrls = {VANTOR_WALKTHROUGH_URLS};  // {level, "link"}, the published ones
   settings.nonPersonalisedAds = VANTOR_NON_PERSONALISED_ADS != 0;
   return settings;
+}
+
+std::string BuildSettings::walkthroughUrl(int level) const {
+  const auto link = walkthroughUrls.find(level);
+  return link == walkthroughUrls.end() ? std::string() : link->second;
 }
 
 }  // namespace vantor

@@ -9,13 +9,19 @@ std::string ownWalkthroughPage(const std::string& base, int level) {
   return base + "level-" + std::to_string(level) + ".html";
 }
 
-void useOwnWalkthroughPages(BuildSettings& settings, const std::string& base) {
+void useOwnWalkthroughPages(BuildSettings& settings, const std::string& base, int levels) {
   if (base.empty()) return;
   settings.ownPagesBase = base;
-  for (int level = 1; level <= 3; ++level) {
-    std::string& link = settings.walkthroughUrls[static_cast<std::size_t>(level)];
+  for (int level = 1; level <= levels; ++level) {
+    std::string& link = settings.walkthroughUrls[level];
     if (link.empty()) link = ownWalkthroughPage(base, level);
   }
+}
+
+bool lacksWalkthroughPages(const BuildSettings& settings, int levels) {
+  for (int level = 1; level <= levels; ++level)
+    if (settings.walkthroughUrl(level).empty()) return true;
+  return false;
 }
 
 std::string fileFolderAddress(const std::filesystem::path& folder) {

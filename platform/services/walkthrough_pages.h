@@ -13,10 +13,13 @@ namespace vantor {
 // The game's own page of `level` under `base`.
 std::string ownWalkthroughPage(const std::string& base, int level);
 
-// Gives every level without a configured walkthrough link its own page under `base`, and makes
-// `base` the settings' folder of own pages (the link rule opens exactly those pages there).
-// An empty base leaves the settings as they are.
-void useOwnWalkthroughPages(BuildSettings& settings, const std::string& base);
+// Gives every level of a game of `levels` levels (1 to `levels`) without a published walkthrough
+// link its own page under `base`, and makes `base` the settings' folder of own pages (the link
+// rule opens exactly those pages there). An empty base leaves the settings as they are.
+void useOwnWalkthroughPages(BuildSettings& settings, const std::string& base, int levels);
+
+// True when one of the levels 1 to `levels` has no walkthrough link yet.
+bool lacksWalkthroughPages(const BuildSettings& settings, int levels);
 
 // A folder as a file:// address ending in "/": absolute, '/'-separated, each byte that is not
 // plainly safe in an address percent-encoded. Empty when the folder has no absolute form.

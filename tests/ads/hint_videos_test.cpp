@@ -16,7 +16,7 @@ void askForHint(Game& g) {
 
 std::vector<std::string> links(const Game& g, std::initializer_list<int> levels) {
   std::vector<std::string> urls;
-  for (int level : levels) urls.push_back(g.t.settings.walkthroughUrls[level]);
+  for (int level : levels) urls.push_back(g.t.settings.walkthroughUrl(level));
   return urls;
 }
 

@@ -11,8 +11,9 @@ namespace {
 BuildSettings linkSettings() {
   BuildSettings settings;
   settings.privacyPolicyUrl = "https://vantor.example/privacy";
-  settings.walkthroughUrls = {"", "https://vantor.example/w/1", "https://vantor.example/w/2",
-                              "https://vantor.example/w/3"};
+  settings.walkthroughUrls = {{1, "https://vantor.example/w/1"},
+                              {2, "https://vantor.example/w/2"},
+                              {3, "https://vantor.example/w/3"}};
   return settings;
 }
 
@@ -50,7 +51,7 @@ TEST(SafeBrowser, RefusesEverythingElseWithAWarning) {
   settings.walkthroughUrls[2] = "http://vantor.example/w/2";  // a build setting, but not https
   RecordingBrowser system;
   SafeBrowser browser(settings, system);
-  for (const std::string url : {"",                            // index 0 of the walkthrough links
+  for (const std::string url : {"",                            // a level without a page
                                 "http://vantor.example/w/2",   // not https, though configured
                                 "https://vantor.example/w/4",  // not configured
                                 "https://vantor.example/privacy ",   // trailing space
@@ -79,7 +80,7 @@ TEST(SafeBrowser, OpensTheGamesOwnWalkthroughPagesAndNothingElseThere) {
   BuildSettings settings = linkSettings();
   settings.walkthroughUrls[2] = "";
   settings.walkthroughUrls[3] = "";
-  useOwnWalkthroughPages(settings, "file:///opt/vantor/art/walkthrough/");
+  useOwnWalkthroughPages(settings, "file:///opt/vantor/art/walkthrough/", 3);
   EXPECT_EQ(settings.walkthroughUrls[1], "https://vantor.example/w/1");
   EXPECT_EQ(settings.walkthroughUrls[2], "file:///opt/vantor/art/walkthrough/level-2.html");
   EXPECT_TRUE(isPermittedLink("file:///opt/vantor/art/walkthrough/level-2.html", settings));
@@ -96,7 +97,7 @@ TEST(SafeBrowser, OpensTheGamesOwnWalkthroughPagesAndNothingElseThere) {
   for (const std::string base : {"javascript:alert(1)//", "/opt/vantor/", "file:///opt/vantor"}) {
     BuildSettings odd = linkSettings();
     odd.walkthroughUrls[2] = "";
-    useOwnWalkthroughPages(odd, base);
+    useOwnWalkthroughPages(odd, base, 3);
     EXPECT_FALSE(isPermittedLink(odd.walkthroughUrls[2], odd)) << base;
   }
 }
@@ -104,8 +105,8 @@ TEST(SafeBrowser, OpensTheGamesOwnWalkthroughPagesAndNothingElseThere) {
 // On the web the pages are the page's own origin's, http on a test server.
 TEST(SafeBrowser, OpensTheWebGamesOwnPagesOnItsOrigin) {
   BuildSettings settings = linkSettings();
-  settings.walkthroughUrls = {"", "", "", ""};
-  useOwnWalkthroughPages(settings, "http://127.0.0.1:8080/walkthrough/");
+  settings.walkthroughUrls.clear();
+  useOwnWalkthroughPages(settings, "http://127.0.0.1:8080/walkthrough/", 3);
   EXPECT_TRUE(isPermittedLink("http://127.0.0.1:8080/walkthrough/level-1.html", settings));
   EXPECT_FALSE(isPermittedLink("http://127.0.0.1:8080/index.html", settings));
 }
@@ -119,19 +120,44 @@ TEST(FileFolderAddress, IsAnAbsoluteFileAddressWithUnsafeBytesEncoded) {
   EXPECT_EQ(relative.substr(relative.size() - 13), "/walkthrough/") << relative;
 }
 
+// Each level's link is asked by its number: the published one, else none until the platform has
+// placed the game's own pages, which it does for every level of the list, however many.
+TEST(SafeBrowser, ALevelsLinkIsItsPublishedPageElseItsOwnPageOnceThePagesArePlaced) {
+  BuildSettings settings = linkSettings();
+  settings.walkthroughUrls.erase(3);
+  EXPECT_EQ(settings.walkthroughUrl(1), "https://vantor.example/w/1");
+  EXPECT_EQ(settings.walkthroughUrl(3), "");
+  EXPECT_EQ(settings.walkthroughUrl(0), "");
+  EXPECT_TRUE(lacksWalkthroughPages(settings, 3));
+  EXPECT_FALSE(lacksWalkthroughPages(settings, 2));
+
+  useOwnWalkthroughPages(settings, "file:///opt/vantor/walkthrough/", 5);
+  EXPECT_FALSE(lacksWalkthroughPages(settings, 5));
+  EXPECT_EQ(settings.walkthroughUrl(2), "https://vantor.example/w/2");
+  for (int level : {3, 4, 5}) {
+    const std::string own = "file:///opt/vantor/walkthrough/level-" + std::to_string(level) + ".html";
+    EXPECT_EQ(settings.walkthroughUrl(level), own);
+    EXPECT_TRUE(isPermittedLink(own, settings)) << own;
+  }
+  EXPECT_EQ(settings.walkthroughUrl(6), "") << "no sixth level";
+  EXPECT_FALSE(isPermittedLink("file:///opt/vantor/walkthrough/level-6.html", settings));
+  EXPECT_FALSE(isPermittedLink("file:///opt/vantor/walkthrough/level-0.html", settings));
+}
+
 TEST(BuildSettingsOfThisBuild, AreAllPermittedLinks) {
   BuildSettings settings = buildSettings();
   EXPECT_TRUE(isPermittedLink(settings.privacyPolicyUrl, settings));
-  // A published walkthrough link is permitted as it stands; without one (empty), the game's own
-  // page is, once the platform has placed the pages.
-  for (int level = 1; level <= 3; ++level) {
-    const std::string& link = settings.walkthroughUrls[level];
-    EXPECT_TRUE(link.empty() || isPermittedLink(link, settings)) << level;
+  // A published walkthrough link is permitted as it stands, and belongs to a level; a level
+  // without one gets the game's own page once the platform has placed the pages.
+  for (const auto& [level, link] : settings.walkthroughUrls) {
+    EXPECT_GE(level, 1);
+    EXPECT_TRUE(isPermittedLink(link, settings)) << level;
   }
-  useOwnWalkthroughPages(settings, "file:///opt/vantor/art/walkthrough/");
-  for (int level = 1; level <= 3; ++level)
-    EXPECT_TRUE(isPermittedLink(settings.walkthroughUrls[level], settings)) << level;
-  EXPECT_TRUE(settings.walkthroughUrls[0].empty());
+  const int levels = 3;  // a game of three levels; the build may publish links for fewer
+  useOwnWalkthroughPages(settings, "file:///opt/vantor/art/walkthrough/", levels);
+  for (int level = 1; level <= levels; ++level)
+    EXPECT_TRUE(isPermittedLink(settings.walkthroughUrl(level), settings)) << level;
+  EXPECT_EQ(settings.walkthroughUrls.count(0), 0u);
   EXPECT_FALSE(settings.adAppId.empty());
   EXPECT_FALSE(settings.videoZoneId.empty());
 }

@@ -101,13 +101,13 @@ TEST(ScriptedVideoAdService, UnsupportedOrRefusingServicesShowNothing) {
 
 TEST(TestServices, BundlesTheDoublesBehindTheLinkRule) {
   SymbolLibrary library;
-  TestServices t(std::move(library));
+  TestServices t(std::move(library), testSettings(2));
   Services& services = t.services;
-  services.browser.open(t.settings.walkthroughUrls[2]);
+  services.browser.open(t.settings.walkthroughUrl(2));
   ::testing::internal::CaptureStderr();
   services.browser.open("https://elsewhere.example/");
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(t.browser.opened, std::vector<std::string>{t.settings.walkthroughUrls[2]});
+  EXPECT_EQ(t.browser.opened, std::vector<std::string>{t.settings.walkthroughUrl(2)});
 
   services.sound.play("Button");
   EXPECT_EQ(t.sound.count("Button"), 1);

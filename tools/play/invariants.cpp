@@ -56,8 +56,8 @@ void InvariantWatch::afterFrame() {
   } else {
     connectedSince_.reset();
   }
-  if (connectedSince_ && now - *connectedSince_ >= kConnectedWithoutPopup && main_.LEVEL_NUM >= 1 &&
-      main_.LEVEL_NUM <= 3) {
+  if (connectedSince_ && now - *connectedSince_ >= kConnectedWithoutPopup && 
+      main_.isLevelNumber(main_.LEVEL_NUM)) {
     ClipPtr popup =
         main_.find("StartGameMc/MainGameMc" + std::to_string(main_.LEVEL_NUM) + "/popUp");
     if (popup && visibleOnStage(*popup))

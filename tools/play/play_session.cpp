@@ -62,7 +62,7 @@ bool visibleOnStage(const Clip& c) {
 
 Session::Session(const SymbolLibrary& library, const RunOptions& options, std::ostream& out,
                  const MemoryStoreProvider* savedFrom)
-    : t_(library),
+    : t_(library, testSettings(static_cast<int>(gameLevels().size()))),
       fileStores_(fileStoresFor(options)),
       simulatedAds_(t_.player),
       simulatedVideo_(t_.player),

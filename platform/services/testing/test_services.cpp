@@ -2,10 +2,10 @@
 
 namespace vantor {
 
-BuildSettings testSettings() {
+BuildSettings testSettings(int levels) {
   BuildSettings settings = buildSettings();
-  for (int level = 1; level <= 3; ++level) {
-    std::string& link = settings.walkthroughUrls[static_cast<std::size_t>(level)];
+  for (int level = 1; level <= levels; ++level) {
+    std::string& link = settings.walkthroughUrls[level];
     if (link.empty()) link = "https://vantor.example/walkthrough/level-" + std::to_string(level);
   }
   return settings;

@@ -28,17 +28,19 @@
 
 namespace vantor {
 
-// The build's settings as the tests see them: a level without a published walkthrough link (the
-// game then opens its own page, whose address depends on where the game is) gets the fixed
+// The build's settings as the tests see them in a game of `levels` levels (the size of its level
+// list): a level without a published walkthrough link (the game then opens its own page, whose
+// address depends on where the game is) gets the fixed
 // https://vantor.example/walkthrough/level-<N>, so that scripts can name what opens.
-BuildSettings testSettings();
+BuildSettings testSettings(int levels);
 
 class TestServices {
  public:
-  // The library must outlive this object.
-  explicit TestServices(const SymbolLibrary& library, BuildSettings settings = testSettings());
+  // The library must outlive this object. Without settings, the build's own: a level without a
+  // published walkthrough link has none (give testSettings(levels) to name them).
+  explicit TestServices(const SymbolLibrary& library, BuildSettings settings = buildSettings());
   // Keeps its own copy of the library.
-  explicit TestServices(SymbolLibrary&& library, BuildSettings settings = testSettings());
+  explicit TestServices(SymbolLibrary&& library, BuildSettings settings = buildSettings());
   TestServices(const TestServices&) = delete;
   TestServices& operator=(const TestServices&) = delete;
 
