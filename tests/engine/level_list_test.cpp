@@ -30,8 +30,8 @@ TEST(LevelList, ALevelAddedAfterTheGamesLevelsIsOfferedAndPlayed) {
   EXPECT_EQ(g.main->currentLabel(), "a4");
   ASSERT_TRUE(g.t.stores.saved("VantorTest")) << "saved to the store of its row";
   EXPECT_EQ(g.t.stores.saved("VantorTest")->at("Score"), StoreValue(7));
-  for (const char* store : {"Vantor01", "Vantor02", "Vantor03"})
-    EXPECT_FALSE(g.t.stores.saved(store)) << store;
+  for (const LevelEntry& row : gameLevels())
+    EXPECT_FALSE(g.t.stores.saved(row.storeName)) << row.storeName;
 
   // The last level has no next one: the player stays on the level-select page.
   g.main->Level_next();

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game.h"
+
 namespace vantor::levelstest {
 namespace {
 
@@ -177,8 +179,9 @@ void StandInSymbols::root(int levelNumber) {
                        {"PAN_MC", id("Panel")},
                        {"IN_WIN_PAN", id("Window")},
                        {"called", id("DragImage")}}}};
-  // The shell's level container places the level root clips under these ids.
-  for (int n = 1; n <= 3; ++n)
+  // The shell's level container places the level root clips under these ids, one per level.
+  const int levels = static_cast<int>(gameLevels().size());
+  for (int n = 1; n <= levels; ++n)
     symbols["Level" + std::to_string(n) + "Root"] =
         n == levelNumber ? json{{"extends", rootId}} : json::object();
 }

@@ -8,14 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "app/game.h"
 #include "platform/art/art_loader.h"
 #include "shell_test_art.h"
 
 namespace vantor::shelltest {
 namespace {
 
-// The shell's test art and the game's art both hold three levels.
-constexpr int kLevels = 3;
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string all;
@@ -24,13 +23,14 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(ShellArtRequirements, HoldForTheTestArt) {
-  EXPECT_EQ(joined(shellArtRequirements(kLevels).check(shellTestArt())), "");
+  EXPECT_EQ(joined(shellArtRequirements(kShellTestLevels).check(shellTestArt())), "");
 }
 
 TEST(ShellArtRequirements, HoldForTheGamesArt) {
   const art::LoadResult art = art::loadArt(VANTOR_ART_DIR);
   ASSERT_TRUE(art.ok()) << joined(art.errors);
-  EXPECT_EQ(joined(shellArtRequirements(kLevels).check(*art.library)), "");
+  const int levels = static_cast<int>(gameLevels().size());
+  EXPECT_EQ(joined(shellArtRequirements(levels).check(*art.library)), "");
 }
 
 struct Damage {
@@ -53,7 +53,7 @@ TEST(ShellArtRequirements, NameWhatIsMissing) {
   for (const Damage& damage : damages) {
     SymbolLibrary lib = shellTestArt();
     damage.apply(lib);
-    const auto faults = shellArtRequirements(kLevels).check(lib);
+    const auto faults = shellArtRequirements(kShellTestLevels).check(lib);
     EXPECT_TRUE(std::any_of(
         faults.begin(), faults.end(),
         [&](const std::string& f) { return f.find(damage.missing) != std::string::npos; }))

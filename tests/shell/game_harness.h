@@ -3,7 +3,6 @@
 // what the shell asks of them, and the moves a player makes: tapping a button, waiting.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -63,15 +62,12 @@ class FakeLevel final : public LevelObject {
   std::shared_ptr<LevelProbe> probe_;
 };
 
-// The stores of the fake levels: as many rows as the shell's test art has level buttons.
-inline constexpr std::array<const char*, 3> kFakeLevelStores{"Vantor01", "Vantor02", "Vantor03"};
-
 struct GameOptions {
   bool android = false;  // phone mode: the advert flow runs
   ArtTiming timing;
   std::set<int> unbuiltLevels;              // the factory has no object for these
   // The walkthrough links named, as a release sets them.
-  BuildSettings settings = testSettings(static_cast<int>(kFakeLevelStores.size()));
+  BuildSettings settings = testSettings(kShellTestLevels);
 
   static GameOptions phone() {
     GameOptions o;
@@ -109,9 +105,11 @@ class Game {
       if (unbuilt.count(place.number)) return nullptr;
       return std::make_unique<FakeLevel>(probe);
     };
+    // As many rows as the shell's test art has level buttons.
     LevelList levels;
-    for (const char* store : kFakeLevelStores)
-      levels.push_back({"FakeLevel", store, make, "level" + std::to_string(levels.size() + 1), {}});
+    for (int n = 1; n <= kShellTestLevels; ++n)
+      levels.push_back({"FakeLevel", "Vantor0" + std::to_string(n), make,
+                        "level" + std::to_string(n), {}});
     main = MainClass::create(t.services, std::move(levels));
   }
 

@@ -10,6 +10,9 @@
 
 namespace vantor::shelltest {
 
+// The levels the test art holds: a level button and a frame of the level container each.
+inline constexpr int kShellTestLevels = 3;
+
 struct ArtTiming {
   int loaderA4Frames = 54;   // the loader's wait for its interstitial, 1.8 s at 30 frames/s
   int insA3ToA4Frames = 35;  // the end-of-level advert after its interstitial, about 1.2 s
@@ -58,9 +61,11 @@ inline SymbolLibrary shellTestArt(ArtTiming timing = {}) {
   lib.symbols["LoadPanel"] =
       timeline("LoadPanel", 20, {{"a1", 1}, {"a2", 3}, {"a3", 10}, {"a4", 20}});
 
-  ClipSymbol container = timeline("LevelContainer", 3, {{"a1", 1}, {"a2", 2}, {"a3", 3}});
-  for (int k = 1; k <= 3; ++k)
+  ClipSymbol container = timeline("LevelContainer", kShellTestLevels, {});
+  for (int k = 1; k <= kShellTestLevels; ++k) {
+    container.labels.push_back(FrameLabel{"a" + std::to_string(k), k});
     container.children.push_back(place("MainGameMc" + std::to_string(k), "LevelRoot", k, k));
+  }
   lib.symbols["LevelContainer"] = container;
   lib.symbols["LevelRoot"] = timeline("LevelRoot", 1, {});
 
@@ -96,7 +101,7 @@ inline SymbolLibrary shellTestArt(ArtTiming timing = {}) {
   c.push_back(place("rateBtn", "Button", 2, 3, 650, 400));  // one object on both pages
   c.push_back(place("PrivacyClip", "Button", 3, 3, 50, 400));
   c.push_back(place("next_btns", "Button", 3, 3, 350, 400));
-  for (int k = 1; k <= 3; ++k)
+  for (int k = 1; k <= kShellTestLevels; ++k)
     c.push_back(place("L" + std::to_string(k), "Button", 4, 4, 150.0 * k, 200));
   c.push_back(place("StartGameMc", "LevelContainer", 5, 5));
   c.push_back(place("Loadpan_mc", "LoadPanel", 5, 5));

@@ -40,9 +40,12 @@ std::unique_ptr<FileStoreProvider> fileStoresFor(const RunOptions& options) {
   return std::make_unique<FileStoreProvider>(options.dataDir);
 }
 
-// Every store the game keeps: the main one, the advert setting and one per level.
-constexpr const char* kStoreNames[] = {"MAINSHARED", "adFreeORV", "Vantor01", "Vantor02",
-                                       "Vantor03"};
+// Every store the game keeps: the main one, the advert setting and one per row of the level list.
+std::vector<std::string> storeNames() {
+  std::vector<std::string> names{"MAINSHARED", "adFreeORV"};
+  for (const LevelEntry& level : gameLevels()) names.push_back(level.storeName);
+  return names;
+}
 
 bool scriptedOnly(const Step& s, std::string& why) {
   why = "\"" + s.words[0] +
@@ -72,7 +75,7 @@ Session::Session(const SymbolLibrary& library, const RunOptions& options, std::o
       options_(options),
       out_(out) {
   if (savedFrom)
-    for (const char* name : kStoreNames)
+    for (const std::string& name : storeNames())
       if (auto saved = savedFrom->saved(name)) t_.stores.preload(name, std::move(*saved));
   t_.stage().motion().setReduced(options.reduceMotion);
   game_ = std::make_unique<Game>(services_);
@@ -383,8 +386,9 @@ std::unique_ptr<Session> restarted(Session& old, const SymbolLibrary& library,
 bool Session::resumes(std::string& why) {
   const Level* level = liveEngineLevel(game_->main());
   const int levelNum = game_->main().LEVEL_NUM;
-  if (!level || levelNum < 1 || levelNum > 3) return true;  // no level to leave
-  const std::string storeName = "Vantor0" + std::to_string(levelNum);
+  if (!level || !game_->main().isLevelNumber(levelNum)) return true;  // no level to leave
+  const std::string storeName =
+      game_->main().levels()[static_cast<std::size_t>(levelNum - 1)].storeName;
   // The store as last saved: the memory store's saved copy, or the file in the data folder.
   MemoryStoreProvider memoryCopy;
   std::unique_ptr<StoreProvider> files = fileStoresFor(options_);
