@@ -2,7 +2,7 @@
 the panel item, the drag image frame and every world clip of the item."""
 import math
 
-from common_draw import circ, ell, line, path, poly, rect, thick
+from common_draw import circ, ell, line, move, path, poly, rect, thick
 from level3_common import (BRASS, BRASS_HI, BRASS_LO, PAPER, PAPER_LO, PINE_HI, PINE_LO, RED,
                            RED_HI, RED_LO, STEEL, STEEL_DK, STEEL_HI, STEEL_LO, bell_icon)
 
@@ -66,16 +66,19 @@ def item4():  # ice axe: a long shaft, pick and adze at the top, a spike at the 
     ]
 
 
-def item5():  # black iron door handle (a lever) on a square shank
-    return [
-        rect(-26, -11, 16, 22, "#4a505b", r=3, stroke="#1c1f24", sw=1.2),
-        rect(-29, -3.5, 5, 7, "#9aa3b0"),
-        circ(-12, 0, 10, "#5d6776", stroke="#1c1f24", sw=1.5),
-        path("M-12,-7 L18,-9 C27,-9 29,-2 27,3 C25,7 19,6 16,5 L-12,7 Z", "#5d6776",
-             stroke="#1c1f24", sw=1.5),
-        line(-8, -4, 21, -6, "#c9d0da", 2),
-        circ(-12, 0, 3.5, "#c9d0da"),
-    ]
+def item5():  # steel lever door handle: a round rose, the lever curling down, its square spindle
+    rx = 13  # the rose's centre; the lever reaches left from it, the spindle stands out right
+    return move([
+        rect(rx + 8, -4.5, 17, 9, STEEL_LO, stroke=STEEL_DK, sw=1.3),  # the square spindle
+        line(rx + 10, -2.5, rx + 24, -2.5, STEEL_HI, 1.2),
+        circ(rx, 0, 13, STEEL, stroke=STEEL_DK, sw=1.6),  # the rose
+        circ(rx, 0, 8.5, "none", stroke=STEEL_LO, sw=1.2),
+        # the lever, thick at the rose and curling down at its end
+        path(f"M{rx},-7 L-22,-8 C-29,-8 -32,-3 -31,3 L-29,13 C-28,17 -22,17 -23,12 "
+             f"L-24,6 C-24,4 -23,3 -21,3 L{rx},5 Z", STEEL, stroke=STEEL_DK, sw=1.6),
+        line(rx - 4, -4.5, -22, -5, STEEL_HI, 2.2),
+        circ(rx, 0, 3.5, STEEL_HI),
+    ], -2.5, -1.5, 0.83)
 
 
 def item6():  # triangular steel cabinet key with a T-handle

@@ -354,6 +354,23 @@ def hs4():
 # ------------------------------------------------------------------ 5: the door to the lounge
 
 
+def handle_missing(cx, cy, s):
+    """Where the door's lever handle belongs and is not: a backplate with its empty rose, the
+    square spindle hole dark in the middle, and the paler wood the lever once shaded."""
+    return [
+        path(f"M{cx},{cy - 10 * s} L{cx - 70 * s},{cy - 11 * s} C{cx - 80 * s},{cy - 11 * s} "
+             f"{cx - 84 * s},{cy - 4 * s} {cx - 82 * s},{cy + 4 * s} L{cx - 79 * s},{cy + 22 * s} "
+             f"L{cx - 66 * s},{cy + 22 * s} L{cx - 68 * s},{cy + 8 * s} L{cx},{cy + 8 * s} Z",
+             PINE_HI, op=0.55),
+        rect(cx - 13 * s, cy - 38 * s, 26 * s, 76 * s, STEEL_LO, r=6 * s, stroke=STEEL_DK,
+             sw=max(1.0, 1.5 * s)),
+        circ(cx, cy - 30 * s, 2.5 * s, STEEL_DK), circ(cx, cy + 30 * s, 2.5 * s, STEEL_DK),
+        circ(cx, cy, 11 * s, STEEL, stroke=STEEL_DK, sw=max(1.0, 1.5 * s)),
+        rect(cx - 5 * s, cy - 5 * s, 10 * s, 10 * s, "#0d0f12", stroke=STEEL_HI,
+             sw=max(0.6, 0.8 * s)),
+    ]
+
+
 def door_leaf(w, h, handle=False):
     out = [rect(0, 0, w, h, PINE, stroke=PINE_LO, sw=2)]
     for i in range(1, 5):
@@ -362,10 +379,11 @@ def door_leaf(w, h, handle=False):
             rect(w * 0.08, h * 0.76, w * 0.84, h * 0.06, PINE_DK),
             poly([(w * 0.12, h * 0.24), (w * 0.2, h * 0.24), (w * 0.88, h * 0.76),
                   (w * 0.8, h * 0.76)], PINE_DK),
-            rect(w * 0.76, h * 0.47, w * 0.14, w * 0.2, STEEL_DK, r=2),
-            rect(w * 0.81, h * 0.485, w * 0.04, w * 0.08, "#9aa3b0")]
+            ]
+    out += handle_missing(w * 0.83, h * 0.51, w / 250.0)
     if handle:
-        out += move(__import__("level3_items").item5(), w * 0.83 + w * 0.18, h * 0.51, w / 120.0)
+        out += move(__import__("level3_items").item5(), w * 0.83 - 10 * w / 120.0, h * 0.51,
+                    w / 120.0)
     return out
 
 
@@ -399,7 +417,8 @@ def hs5():
                                            key(tl.last("a2"), scaleX=0.08)]))
     hx, hy = dx + dw * 0.83, dy + dh * 0.51
     ch.append(hit(hx - 60, hy - 60, 120, 120, frames=tl.span("a1")))
-    ch += keep([a2, a2 + 12], S("L3.Item5", x=hx + 40, y=hy, s=2.0,
+    # The handle's rose lands on the empty one, its lever reaching towards the hinges.
+    ch += keep([a2, a2 + 12], S("L3.Item5", x=hx - 17, y=hy + 3, s=2.0,
                                 keys=[key(a2, True, alpha=0), key(a2 + 5, alpha=1),
                                       key(a2 + 6, True, scaleY=2.0), key(a2 + 9, True, scaleY=1.2),
                                       key(a2 + 12, scaleY=2.0)]))
@@ -430,17 +449,40 @@ def light_digits(x, y, cell, r, op=0.9):
     return out
 
 
+def lantern_window(filled, lit):
+    """The glass at the lantern's foot, showing its burner: the oil font below (dry glass, or
+    amber oil) and the wick above it (pale and dry, dark with oil, or burning)."""
+    inside = "#fff1c9" if lit else "#15171b"
+    out = [rect(-32, 112, 64, 54, inside, r=4, stroke=STEEL_DK, sw=3),
+           rect(-24, 144, 48, 20, "#3a4048", r=5, stroke="#aab3c0", sw=1.5)]
+    if filled:
+        out += [rect(-22.5, 149, 45, 13.5, "#d98c1e", r=4), line(-18, 151, 18, 151, "#f6c676", 2)]
+    else:
+        out += [line(-18, 160, -8, 160, "#5d6776", 1.5), line(4, 158, 16, 158, "#5d6776", 1.5)]
+    out += [rect(-9, 136, 18, 9, "#6b7380", r=2, stroke=STEEL_DK, sw=1.5)]
+    if filled:
+        out += [rect(-3.5, 122, 7, 15, "#b08850", r=1.5), rect(-3.5, 122, 7, 4, "#1c140c", r=1.5)]
+    else:
+        out += [rect(-3.5, 126, 7, 11, "#ece4cf", r=1.5), line(-2, 126, -4, 123, "#ece4cf", 1.2),
+                line(2, 126, 4, 123, "#ece4cf", 1.2)]
+    if lit:
+        out += [ell(0, 118, 7, 10, "#ffb940"), ell(0, 121, 3.5, 6, "#fff6d8")]
+    return out
+
+
 def lantern(lit=False, cap_open=True):
-    """The lantern at its own size: 120 wide, 200 tall, hanging from its ring at (0, 0)."""
+    """The lantern at its own size: 120 wide, 200 tall, hanging from its ring at (0, 0). Its
+    filler cap stands open while it is dry; closed, it holds oil; lit, its wick burns."""
     out = [circ(0, 6, 8, "none", stroke=STEEL_DK, sw=4),
            poly([(-30, 30), (30, 30), (44, 60), (-44, 60)], "#6b7380", stroke=STEEL_DK, sw=2),
            rect(-4, 12, 8, 18, STEEL_DK),
            rect(-48, 60, 96, 110, "#2b2f36" if not lit else "#f6c676", r=6, stroke=STEEL_DK,
                 sw=3)]
-    for row in range(5):
+    for row in range(3):
         for col in range(5):
-            hx, hy = -34 + col * 17, 72 + row * 20
+            hx, hy = -34 + col * 17, 72 + row * 17
             out.append(circ(hx, hy, 3.4, "#111318" if not lit else "#fff1c9"))
+    out += lantern_window(filled=not cap_open, lit=lit)
     if lit:
         out.append(ell(0, 115, 60, 70, grad=rad([[0, "#fff1c9", 0.6], [100, "#f6c676", 0]])))
     out += [rect(-56, 170, 112, 30, "#6b7380", r=6, stroke=STEEL_DK, sw=2),
