@@ -89,7 +89,7 @@ SymbolLibrary testArt(int levelNumber) {
 
 LevelGame::LevelGame(TestLevelRow row)
     : levelNumber_(row == TestLevelRow::First ? 1 : static_cast<int>(gameLevels().size()) + 1),
-      t(testArt(levelNumber_)) {
+      t(testArt(levelNumber_), testSettings(levelNumber_)) {  // the test level is the last row
   t.system.setAndroid(false);
   main = MainClass::create(t.services, testLevels(row));
 }

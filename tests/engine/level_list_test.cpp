@@ -24,6 +24,11 @@ TEST(LevelList, ALevelAddedAfterTheGamesLevelsIsOfferedAndPlayed) {
 
   g.newGame();
   g.advance(1000);
+  // Its hint opens the walkthrough link of its own number.
+  g.tap("HINT_BTN");
+  g.tap("watch_vid/vid_Btn");
+  EXPECT_EQ(g.t.browser.opened, std::vector<std::string>{g.t.settings.walkthroughUrl(added)});
+  EXPECT_FALSE(g.t.settings.walkthroughUrl(added).empty());
   g.tap("HOME_BTN");
   g.tap("HomeMc/hmeYesBtn");
   EXPECT_EQ(g.main->Obj(added), nullptr);

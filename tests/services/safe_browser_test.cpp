@@ -51,9 +51,9 @@ TEST(SafeBrowser, RefusesEverythingElseWithAWarning) {
   settings.walkthroughUrls[2] = "http://vantor.example/w/2";  // a build setting, but not https
   RecordingBrowser system;
   SafeBrowser browser(settings, system);
-  for (const std::string url : {"",                            // a level without a page
-                                "http://vantor.example/w/2",   // not https, though configured
-                                "https://vantor.example/w/4",  // not configured
+  for (const std::string url : {"",                                  // a level without a page
+                                "http://vantor.example/w/2",         // not https, though configured
+                                "https://vantor.example/w/4",        // not configured
                                 "https://vantor.example/privacy ",   // trailing space
                                 "https://vantor.example/privacy\n",  // control character
                                 "https://vantor.example/privacy/../x", "file:///etc/passwd",
@@ -135,7 +135,8 @@ TEST(SafeBrowser, ALevelsLinkIsItsPublishedPageElseItsOwnPageOnceThePagesArePlac
   EXPECT_FALSE(lacksWalkthroughPages(settings, 5));
   EXPECT_EQ(settings.walkthroughUrl(2), "https://vantor.example/w/2");
   for (int level : {3, 4, 5}) {
-    const std::string own = "file:///opt/vantor/walkthrough/level-" + std::to_string(level) + ".html";
+    const std::string own =
+        "file:///opt/vantor/walkthrough/level-" + std::to_string(level) + ".html";
     EXPECT_EQ(settings.walkthroughUrl(level), own);
     EXPECT_TRUE(isPermittedLink(own, settings)) << own;
   }

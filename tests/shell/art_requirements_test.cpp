@@ -15,7 +15,6 @@
 namespace vantor::shelltest {
 namespace {
 
-
 std::string joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const auto& line : lines) all += line + "\n";

@@ -65,7 +65,7 @@ class FakeLevel final : public LevelObject {
 struct GameOptions {
   bool android = false;  // phone mode: the advert flow runs
   ArtTiming timing;
-  std::set<int> unbuiltLevels;              // the factory has no object for these
+  std::set<int> unbuiltLevels;  // the factory has no object for these
   // The walkthrough links named, as a release sets them.
   BuildSettings settings = testSettings(kShellTestLevels);
 
@@ -108,8 +108,8 @@ class Game {
     // As many rows as the shell's test art has level buttons.
     LevelList levels;
     for (int n = 1; n <= kShellTestLevels; ++n)
-      levels.push_back({"FakeLevel", "Vantor0" + std::to_string(n), make,
-                        "level" + std::to_string(n), {}});
+      levels.push_back(
+          {"FakeLevel", "Vantor0" + std::to_string(n), make, "level" + std::to_string(n), {}});
     main = MainClass::create(t.services, std::move(levels));
   }
 

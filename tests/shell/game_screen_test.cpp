@@ -28,7 +28,8 @@ TEST_P(EnteringALevel, CreatesItsObjectOverItsRootClip) {
   ASSERT_TRUE(root);
   EXPECT_EQ(g.factoryCalls[0]->root, root);
   EXPECT_EQ(g.main->GAME_MC_SUB_LEVEL(k), root);
-  for (int n = 1; n <= g.main->levelCount(); ++n) EXPECT_EQ(g.main->Obj(n) != nullptr, n == k) << "slot " << n;
+  for (int n = 1; n <= g.main->levelCount(); ++n)
+    EXPECT_EQ(g.main->Obj(n) != nullptr, n == k) << "slot " << n;
   EXPECT_EQ(g.main->GAME_MC_SUB, container);
   EXPECT_EQ(g.main->LEVEL_NUM, k);
 }

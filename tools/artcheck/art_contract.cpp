@@ -51,9 +51,9 @@ them and fails on either).
 
 ## How the art generators make the art
 
-The levels' art (`art/level1`, `art/level2`, `art/level3`) is not drawn by hand: the Python
-scripts in `tools/artgen` write it. `python3 tools/artgen/level1.py` (and `level2.py`,
-`level3.py`) writes one level's JSON files; with `--check` it writes them to a scratch folder
+The levels' art (`art/level<n>`, a folder per level) is not drawn by hand: the Python
+scripts in `tools/artgen` write it. `python3 tools/artgen/level<n>.py` (`level1.py`, ...)
+writes level n's JSON files; with `--check` it writes them to a scratch folder
 instead and fails when the committed files differ. The files are named one way:
 `level<n>.py` is level n's generator and `level<n>_*.py` its own drawing, split by what it
 draws (`_common`, `_hotspot`: its colours, backdrops and hotspot builders; `_items`, `_panel`:

@@ -56,7 +56,7 @@ void InvariantWatch::afterFrame() {
   } else {
     connectedSince_.reset();
   }
-  if (connectedSince_ && now - *connectedSince_ >= kConnectedWithoutPopup && 
+  if (connectedSince_ && now - *connectedSince_ >= kConnectedWithoutPopup &&
       main_.isLevelNumber(main_.LEVEL_NUM)) {
     ClipPtr popup =
         main_.find("StartGameMc/MainGameMc" + std::to_string(main_.LEVEL_NUM) + "/popUp");

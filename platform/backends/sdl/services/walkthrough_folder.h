@@ -1,5 +1,5 @@
 #pragma once
-// Where the desktop game's own walkthrough pages are (level-1.html to level-3.html): in the
+// Where the desktop game's own walkthrough pages are (level-<N>.html, one per level): in the
 // art folder's "walkthrough" folder (the data files of a packaged game), else in the
 // "walkthrough" folder beside the program's own folder (a build tree: the test suite writes
 // the pages to <build>/walkthrough, the program is <build>/app/vantor).
