@@ -389,7 +389,8 @@ def move(prims, dx=0, dy=0, s=1.0):
 
 
 def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS",
-             plate="#3a2a18", ink="#f2d88a"):
+             plate="#3a2a18", ink="#f2d88a", cell_h=None, cell_fill="#5a4226", cell_art=None,
+             groove_hi=None, screws=False):
     """A small engraved plate beside a tile-swap puzzle: one little square per tile position,
     laid out like the tiles, and a groove joining every two positions that can swap. Where a
     swap goes one way only (the first tile tapped must be the one the list starts from), the
@@ -399,16 +400,31 @@ def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS"
 
     `partners` is the puzzle's partner table: entry p (from 1) lists the positions that the
     tile at position p may swap with; positions count along the rows from the top left.
+    For a plate screwed to a piece of furniture: `cell_h` makes the positions taller than wide
+    (the shape of the pictures they stand for), `cell_art(cx, cy, w, h)` draws inside each one,
+    `groove_hi` gives every groove a light lower edge, cut into the plate, and `screws` fixes
+    the plate by its four corners.
     Returns primitives; the plate is swap_map_size(cols, rows) large."""
-    pitch, vpitch = cell + gap, cell + vgap
-    w, h = swap_map_size(cols, rows, cell, gap, vgap)
+    cell_h = cell_h or cell
+    pitch, vpitch = cell + gap, cell_h + vgap
+    w, h = swap_map_size(cols, rows, cell, gap, vgap, cell_h)
     out = [rect(x, y, w, h, plate, r=8, stroke=ink, sw=1.5, op=0.95),
            text(title, x, y + 4, w, 18, 13, ink, bold=True)]
+    if screws:
+        for sx, sy in ((x + 8, y + 8), (x + w - 8, y + 8), (x + 8, y + h - 8),
+                       (x + w - 8, y + h - 8)):
+            out += [circ(sx, sy, 3.5, ink), line(sx - 2.5, sy, sx + 2.5, sy, plate, 1.2)]
     top = y + 24 + 22  # room for the grooves that bow above the top row
 
     def centre(p):
         c, r = (p - 1) % cols, (p - 1) // cols
-        return x + gap + c * pitch + cell / 2, top + r * vpitch + cell / 2
+        return x + gap + c * pitch + cell / 2, top + r * vpitch + cell_h / 2
+
+    def groove(prim):
+        out.append(prim)
+        if groove_hi:
+            lo = dict(prim, stroke=groove_hi, strokeWidth=1)
+            out.append(move([lo], 0, 2)[0])
 
     pairs = {}
     for p in range(1, len(partners)):
@@ -422,13 +438,13 @@ def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS"
         if ra == rb and span > 1:
             bow = -1 if ra == 0 else 1
             lift = (14 + 6 * (span - 2)) * bow
-            edge = ay + cell / 2 * bow
+            edge = ay + cell_h / 2 * bow
             ctrl = ((ax + bx) / 2, edge + lift * 2)
-            out.append(path("M%s,%s Q%s,%s %s,%s" % (n(ax), n(edge), n(ctrl[0]), n(ctrl[1]),
-                                                     n(bx), n(edge)), None, stroke=ink, sw=3))
+            groove(path("M%s,%s Q%s,%s %s,%s" % (n(ax), n(edge), n(ctrl[0]), n(ctrl[1]),
+                                                 n(bx), n(edge)), None, stroke=ink, sw=3))
             ends = {(a, b): ((bx, edge), ctrl), (b, a): ((ax, edge), ctrl)}
         else:
-            out.append(line(ax, ay, bx, by, ink, 3))
+            groove(line(ax, ay, bx, by, ink, 3))
             ends = {(a, b): (_edge_point(bx, by, ax, ay, cell / 2), (ax, ay)),
                     (b, a): (_edge_point(ax, ay, bx, by, cell / 2), (bx, by))}
         if len(ways) == 1:
@@ -436,13 +452,16 @@ def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS"
             out.append(poly(_arrow_head(tip, toward, 9), ink))
     for p in range(1, len(partners)):
         cx, cy = centre(p)
-        out.append(rect(cx - cell / 2, cy - cell / 2, cell, cell, "#5a4226", r=5, stroke=ink,
+        out.append(rect(cx - cell / 2, cy - cell_h / 2, cell, cell_h, cell_fill, r=5, stroke=ink,
                         sw=2))
+        if cell_art:
+            out += cell_art(cx, cy, cell, cell_h)
     return out
 
 
-def swap_map_size(cols, rows, cell=34, gap=18, vgap=44):
-    return cols * (cell + gap) + gap, 24 + 22 + rows * cell + (rows - 1) * vgap + 26
+def swap_map_size(cols, rows, cell=34, gap=18, vgap=44, cell_h=None):
+    cell_h = cell_h or cell
+    return cols * (cell + gap) + gap, 24 + 22 + rows * cell_h + (rows - 1) * vgap + 26
 
 
 def _edge_point(cx, cy, fx, fy, half):

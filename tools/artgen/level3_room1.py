@@ -78,6 +78,20 @@ def box_front(pieces, open_=False):
     return out
 
 
+def swaps_plate():
+    """The legend of the picture box: which of its pictures may swap, engraved in brass."""
+    ink = "#4a3210"
+
+    def picture(cx, cy, w, h):
+        return [poly([(cx - w / 2 + 5, cy + h / 2 - 6), (cx - 3, cy - h / 2 + 10),
+                      (cx + 3, cy - 2), (cx + 6, cy - 7), (cx + w / 2 - 5, cy + h / 2 - 6)],
+                     "none", stroke=ink, sw=1.5)]
+
+    return swap_map(0, 0, 3, 1, [[], [2], [1, 3], [2]], cell=30, cell_h=36, gap=26,
+                    plate="#b98b3c", ink=ink, cell_fill="#a57a2c", cell_art=picture,
+                    groove_hi=BRASS_HI, screws=True)
+
+
 def tile_symbol():
     # The panels stand edge to edge, 150 apart: each takes taps within its own 148 x 180, its
     # picture and border (which reach a little over the edges) let them through.
@@ -116,10 +130,10 @@ def hs1():
                                       bold=True)]))
     # the puzzle face: the front seen close, the three panels live
     ch += keep(tl.span("a2"), D(move(box_front(START1), X, Y, 1.0)[:4]))
-    # which panels swap: neighbours only (levels/level3/level3_puzzle_instances.h), on a plate
-    # below the box
-    ch += keep(tl.span("a2"), D(move(swap_map(0, 0, 3, 1, [[], [2], [1, 3], [2]]), 120, 388,
-                                     0.82)))
+    # which panels swap: neighbours only (levels/level3/level3_puzzle_instances.h), engraved
+    # on a brass plate screwed to the table below the box: three picture frames, grooves
+    # joining those that swap
+    ch += keep(tl.span("a2"), D(move(swaps_plate(), 267, 385, 0.85)))
     for pos in range(3):
         ch += keep(tl.span("a2"), S("L3.m1.Tile", name="m%d" % (pos + 1),
                                     x=X + 10 + pos * 150, y=Y + 20))
