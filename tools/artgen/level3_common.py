@@ -23,7 +23,7 @@ GREEN, BLUE = "#2e9a4f", "#2f6fc0"
 WALL = {
     1: ("#7a5030", "#8c5e38", "#4e321c"),   # bunk room: honey pine logs
     2: ("#74482b", "#865534", "#482c18"),   # lounge: darker, redder logs
-    3: ("#3f5563", "#4a6372", "#2c3c47"),   # radio room: boards painted blue-grey
+    3: ("#4b6373", "#577182", "#33474f"),   # radio room: boards painted a light blue-grey
     4: ("#4d5661", "#58626e", "#363d46"),   # gondola platform: concrete and steel
 }
 FLOOR = {1: ("#5a3c24", "#432c1a"), 2: ("#5e3a22", "#452a18"), 3: ("#4a3a2c", "#362a20"),

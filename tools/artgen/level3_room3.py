@@ -1,9 +1,9 @@
 """Room "a3", the radio room: hotspots 12 to 15, their room children and close-ups."""
 import math
 
-from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, line, move, path, poly,
+from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move, path, poly,
                     rad, recede, rect, silhouette, tap_shape, text)
-from level3_common import (BRASS, INK, PAPER, PAPER_LO, PINE, PINE_HI, PINE_LO, RED, SNOW, SNOW_LO,
+from level3_common import (BRASS, INK, WARM, PAPER, PAPER_LO, PINE, PINE_HI, PINE_LO, RED, SNOW, SNOW_LO,
                            STEEL, STEEL_DK, STEEL_HI, STEEL_LO, ceiling_lamp, closeup_bg, hotspot,
                            keep, night_window, picture_of, room_backdrop, room_child, snow_icon,
                            sun_icon, swing, world)
@@ -72,7 +72,12 @@ def room():
     out += silhouette(chart, "#2c3c47", 0.7)
     # cold blue light from the broken window, and a lamp over the desk
     out.append(ell(470, 260, 200, 140, grad=rad([[0, "#a9d4ee", 0.14], [100, "#a9d4ee", 0]])))
-    out += recede(ceiling_lamp(250, 240, 130, 0.2), 0.6)
+    # the lamp is lit: its warm light fills the room's corner and pools on the desk and floor
+    out += recede(ceiling_lamp(250, 300, 170, 0.3), 0.6)
+    out.append(poly([(234, 78), (266, 78), (330, 244), (170, 244)], grad=lin(
+        [[0, WARM, 0.16], [100, WARM, 0.04]])))
+    out.append(ell(210, 246, 150, 22, grad=rad([[0, WARM, 0.3], [100, WARM, 0]])))
+    out.append(ell(260, 372, 260, 60, grad=rad([[0, WARM, 0.14], [100, WARM, 0]])))
     children = [S("L3.m12", name="m12"), S("L3.m13", name="m13"), S("L3.m15", name="m15"),
                 S("L3.m14", name="m14")]
     return {"draw": out, "children": children}
