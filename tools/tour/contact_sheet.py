@@ -92,9 +92,9 @@ CLUES = {
         "globe3": "m3_face", "chest6": "m6_face", "cabinet9": "m9_face", "cupboard10": "m10_face",
         "cupboard25": "m25_face"},
     3: {"diary12": "m12_left", "lantern6": "m6_left", "sign10": "m10_open",
-        "chimecard": "window_a1+1", "telescope11": "m11_left", "panels1": "m1_face",
-        "trunk8": "m8_face", "strongbox13": "m13_face", "locker16": "m16_face",
-        "chimebox9": "m9_face"},
+        "chimecard": "window_a1+1", "telescope11": "m11_left", "panels1": "m1_open",
+        "trunk8": "m8_open", "strongbox13": "m13_open", "locker16": "m16_open",
+        "chimebox9": "m9_open"},
 }
 
 
