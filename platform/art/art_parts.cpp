@@ -43,6 +43,11 @@ std::uintmax_t ArtParts::levelBytes(const std::string& folder) const {
   return bytes;
 }
 
+std::vector<std::string> ArtParts::levelFiles(const std::string& folder) const {
+  const auto files = levelFiles_.find(folder);
+  return files != levelFiles_.end() ? files->second : std::vector<std::string>{};
+}
+
 void ArtParts::releaseLevel(const std::string& folder) {
   if (!loaded_.erase(folder)) return;
   const std::string prefix = displayName(folder) + "/";

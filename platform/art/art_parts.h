@@ -34,6 +34,9 @@ class ArtParts {
   bool levelLoaded(const std::string& folder) const { return loaded_.contains(folder); }
   // The bytes of the level's files: what reading it costs.
   std::uintmax_t levelBytes(const std::string& folder) const;
+  // The level's files as the art folder names them ("level1/room1.json"), for a build that
+  // fetches them before reading; empty before loadShell or for a folder with none.
+  std::vector<std::string> levelFiles(const std::string& folder) const;
 
   // Set once loadShell succeeded; it stays at the same address from then on.
   SymbolLibrary& library() { return library_; }

@@ -134,5 +134,39 @@ TEST(ArtParts, ALevelTheStageListsNoFilesForIsAFault) {
   EXPECT_TRUE(parts.loadLevel("level1")) << joined(parts.errors());
 }
 
+// Files that are not there until the test puts them there, as a level's files fetched from a
+// server only once the level is chosen.
+class ArrivingArtFiles final : public ArtFiles {
+ public:
+  explicit ArrivingArtFiles(const ArtFileMap& files) : files_(files) {}
+  std::optional<std::string> read(const std::string& path) const override {
+    const auto file = files_.find(path);
+    return file != files_.end() ? std::optional<std::string>(file->second) : std::nullopt;
+  }
+  bool exists(const std::string& path) const override { return files_.contains(path); }
+  std::string locate(const std::string& path) const override { return path; }
+
+ private:
+  const ArtFileMap& files_;
+};
+
+TEST(ArtParts, TheShellIsReadWithoutTheLevelsFilesWhichCanArriveLater) {
+  const ArtFileMap whole = twoLevelSet(R"({ "symbols": { "L1.Root": {} } })");
+  ArtFileMap present;
+  for (const auto& [path, text] : whole)
+    if (!path.starts_with("level")) present.emplace(path, text);
+  ArtParts parts(std::make_unique<ArrivingArtFiles>(present), {"level1", "level2"});
+  ASSERT_TRUE(parts.loadShell()) << joined(parts.errors());
+  EXPECT_EQ(parts.levelFiles("level1"), std::vector<std::string>{"level1/root.json"});
+  EXPECT_EQ(parts.levelFiles("level2"), std::vector<std::string>{"level2/root.json"});
+  EXPECT_TRUE(parts.levelFiles("level9").empty());
+
+  EXPECT_FALSE(parts.loadLevel("level2")) << "a level whose files have not arrived";
+  EXPECT_TRUE(anyContains(parts.errors(), "art/level2/root.json")) << joined(parts.errors());
+  for (const std::string& file : parts.levelFiles("level2")) present.emplace(file, whole.at(file));
+  ASSERT_TRUE(parts.loadLevel("level2")) << joined(parts.errors());
+  EXPECT_TRUE(parts.library().find("L2.Thing"));
+}
+
 }  // namespace
 }  // namespace vantor::art
