@@ -1,6 +1,7 @@
 // The game in a browser: the same composition as the desktop game (app/main.cpp), driven one
 // step per animation frame by emscripten_set_main_loop. Differences from the desktop:
-// - the art is the preloaded folder /art (the page passes --art /art);
+// - the art is the folder /art: the shell's art preloaded with the program, each level's
+//   fetched into it when the level is first chosen (FetchedLevelArt);
 // - the stores live under SDL_GetPrefPath, inside the IndexedDB folder /libsdl, and every flush
 //   also writes that folder to IndexedDB (vantor::web::persist);
 // - the first drawn frame hides the page's loading message;
@@ -18,7 +19,9 @@
 #include <string>
 
 #include "app/game.h"
-#include "platform/art/art_loader.h"
+#include "app/level_art_reader.h"
+#include "app/web/fetched_level_art.h"
+#include "platform/art/art_parts.h"
 #include "platform/backends/sdl/services/desktop_system.h"
 #include "platform/backends/sdl/services/mixer_sound.h"
 #include "platform/backends/sdl/services/pref_path.h"
@@ -90,7 +93,8 @@ class PersistingStoreProvider final : public vantor::StoreProvider {
 
 // Everything the game needs, on the heap: main() returns into the browser's event loop.
 struct WebGame {
-  vantor::art::LoadResult loaded;
+  std::unique_ptr<vantor::art::ArtParts> art;
+  std::unique_ptr<vantor::web::FetchedLevelArt> levelArt;
   vantor::BuildSettings settings;
   std::unique_ptr<vantor::Player> player;
   std::unique_ptr<vantor::StoreProvider> stores;
@@ -148,6 +152,7 @@ std::string gameState() {
   json += ",\"loadBtnFrame\":" + std::to_string(loadButton ? loadButton->currentFrame() : 0);
   json += ",\"homeOpen\":" + std::string(homeDialog && homeDialog->visible() ? "true" : "false");
   json += ",\"inputLocked\":" + std::string(main.inputLocked() ? "true" : "false");
+  json += ",\"levelArtFault\":" + quoted(web->levelArt->lastFault());
   return json;
 }
 
@@ -163,6 +168,7 @@ void publish(bool running, const std::string& game) {
 // Publishes the state on the first frame, whenever the game's part of it changes, every 30
 // steps (the counters) and when the game ends.
 void frame() {
+  web->levelArt->deliver();
   const bool running = web->window->step();
   ++web->steps;
   std::string game = gameState();
@@ -221,6 +227,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantor_web_set_reduced_motion(int reduced) 
   if (web && web->player) web->player->stage().motion().setReduced(reduced != 0);
 }
 
+// The page's answer to a level's art fetch (FetchedLevelArt); the game hears of it at the next
+// step.
+extern "C" EMSCRIPTEN_KEEPALIVE void vantor_web_level_art_arrived(int id, int ok) {
+  if (web && web->levelArt) web->levelArt->arrived(id, ok != 0);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE char* vantor_web_locate_query() {
   return locateQuery;
 }
@@ -245,15 +257,20 @@ int main(int argc, char** argv) {
   }
 
   web = new WebGame();
-  web->loaded = vantor::art::loadArt(artDir);
-  for (const auto& w : web->loaded.warnings)
+  vantor::LevelList levels = vantor::gameLevels();
+  web->art = std::make_unique<vantor::art::ArtParts>(
+      std::make_unique<vantor::art::DiskArtFiles>(artDir), vantor::artFoldersOf(levels));
+  const bool shellRead = web->art->loadShell();
+  for (const auto& w : web->art->warnings())
     std::fprintf(stderr, "vantor: warning: %s\n", w.c_str());
-  if (!web->loaded.ok()) {
-    for (const auto& e : web->loaded.errors) std::fprintf(stderr, "vantor: %s\n", e.c_str());
+  if (!shellRead) {
+    for (const auto& e : web->art->errors()) std::fprintf(stderr, "vantor: %s\n", e.c_str());
     startupFailed("the art in " + artDir + " could not be loaded");
     return 1;
   }
-  const vantor::SymbolLibrary& library = *web->loaded.library;
+  const vantor::SymbolLibrary& library = web->art->library();
+  // The server keeps the art folder's levels under "art/" beside the page.
+  web->levelArt = std::make_unique<vantor::web::FetchedLevelArt>(*web->art, artDir, "art/");
 
   web->settings = vantor::buildSettings();
   // The hint's walkthrough pages: the published ones of the build, else the game's own, which
@@ -263,8 +280,9 @@ int main(int argc, char** argv) {
   const vantor::BuildSettings& settings = web->settings;
   web->player = std::make_unique<vantor::Player>(library);
   const int prefersReducedMotion = EM_ASM_INT({
-    return typeof matchMedia == 'function' &&
-           matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    return typeof matchMedia == 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches
+               ? 1
+               : 0;
   });
   web->player->stage().motion().setReduced(prefersReducedMotion != 0);
   std::unique_ptr<vantor::StoreProvider> files;
@@ -285,7 +303,8 @@ int main(int argc, char** argv) {
       vantor::Services{*web->player, *web->stores, *web->tweens, *web->sound, *web->browser,
                        *web->network, *web->system, web->ads, web->video, settings});
 
-  web->game = std::make_unique<vantor::Game>(*web->services);
+  web->game = std::make_unique<vantor::Game>(*web->services, std::move(levels));
+  web->game->main().setLevelArt(web->levelArt.get());
   web->window =
       vantor::WindowLoop::open(*web->player, *web->system, vantor::parseWindowOptions(argc, argv));
   if (!web->window) {

@@ -72,16 +72,18 @@ if(NOT TARGET vantor_web_glue)
 endif()
 
 # vantor_web_executable(<target> ART <folder> [PAGE <html>] [OUTPUT_DIRECTORY <folder>]
-#                       [EXTRA_FILES <file>...] [EXTRA_DIRS <folder>...] [APP])
+#                       [EXTRA_FILES <file>...] [EXTRA_DIRS <folder>...] [APP] [LEVELS_LATER])
 # Makes <target> the web program: vantor.js, vantor.wasm and vantor.data (the ART folder,
 # preloaded and seen by the program as /art), with the page copied next to them as index.html
 # (default web/page/index.html), any EXTRA_FILES beside it and any EXTRA_DIRS (whole folders)
 # under their own names. OUTPUT_DIRECTORY defaults to <build>/web. Links the SDL libraries, the
 # glue, IndexedDB and the page glue (web/glue/pre.js). APP makes the folder an installable app:
 # the manifest and icons of web/page beside the page, and last the service worker sw.js,
-# written from web/page/sw.js.in for exactly the files of this build.
+# written from web/page/sw.js.in for exactly the files of this build. LEVELS_LATER leaves the
+# levels' folders of ART (level1, level2, ...) out of vantor.data and puts them beside the page
+# as art/<folder>/, for the program to fetch when a level is first chosen.
 function(vantor_web_executable target)
-  cmake_parse_arguments(arg "APP" "ART;PAGE;OUTPUT_DIRECTORY" "EXTRA_FILES;EXTRA_DIRS" ${ARGN})
+  cmake_parse_arguments(arg "APP;LEVELS_LATER" "ART;PAGE;OUTPUT_DIRECTORY" "EXTRA_FILES;EXTRA_DIRS" ${ARGN})
   if(NOT arg_ART)
     message(FATAL_ERROR "vantor_web_executable(${target}): ART <folder> is required")
   endif()
@@ -119,6 +121,18 @@ function(vantor_web_executable target)
     "SHELL:--pre-js ${VANTOR_WEB_ROOT}/web/glue/pre.js"
     "SHELL:--preload-file ${arg_ART}@/art"
     "SHELL:--exclude-file *.swp")
+  set(_later "")
+  if(arg_LEVELS_LATER)
+    file(GLOB _candidates LIST_DIRECTORIES true RELATIVE ${arg_ART} CONFIGURE_DEPENDS
+      ${arg_ART}/level[0-9]*)
+    foreach(_name ${_candidates})
+      if(IS_DIRECTORY ${arg_ART}/${_name})
+        list(APPEND _later ${_name})
+        # The packager matches the whole path, so this leaves out exactly that folder.
+        target_link_options(${target} PRIVATE "SHELL:--exclude-file ${arg_ART}/${_name}")
+      endif()
+    endforeach()
+  endif()
 
   file(GLOB_RECURSE _art CONFIGURE_DEPENDS ${arg_ART}/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
@@ -141,6 +155,16 @@ function(vantor_web_executable target)
     get_filename_component(_name ${_dir} NAME)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${_dir} ${arg_OUTPUT_DIRECTORY}/${_name}
+      VERBATIM)
+  endforeach()
+  if(_later)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${arg_OUTPUT_DIRECTORY}/art
+      VERBATIM)
+  endif()
+  foreach(_name ${_later})
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${arg_ART}/${_name} ${arg_OUTPUT_DIRECTORY}/art/${_name}
       VERBATIM)
   endforeach()
   if(arg_APP)

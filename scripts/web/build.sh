@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web (WebAssembly) version into a folder that any static web server can serve:
-# index.html, vantor.js, vantor.wasm and vantor.data (the art, preloaded).
+# index.html, vantor.js, vantor.wasm, vantor.data (the shell's art, preloaded) and, for the game,
+# art/<level>/ (each level's art, fetched by the game when the level is first chosen).
 #
 #   scripts/web/build.sh [--standin | --game] [--out DIR] [--build DIR] [--debug | --small]
 #                        [-- CMAKE_ARGS...]
@@ -38,7 +39,7 @@ while [ $# -gt 0 ]; do
     --debug) config=Debug ;;
     --small) config=MinSizeRel ;;
     --) shift; extra=("$@"); break ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     *) die "unknown argument: $1 (see --help)" ;;
   esac
   shift
@@ -107,5 +108,12 @@ for f in "$out"/*; do
   gz=$( [ -f "$f.gz" ] && stat -c %s "$f.gz" || echo "$raw")
   br=$( [ -f "$f.br" ] && stat -c %s "$f.br" || echo "$raw")
   printf '[web-build]   %-22s %10d bytes  gzip %10d  brotli %10d\n' "$(basename "$f")" "$raw" "$gz" "$br"
+done
+# The levels' art, fetched by the game when a level is first chosen.
+for d in "$out"/art/*/; do
+  [ -d "$d" ] || continue
+  raw=$(find "$d" -type f ! -name '*.gz' ! -name '*.br' -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+  br=$(find "$d" -type f -name '*.br' -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+  printf '[web-build]   %-22s %10d bytes  brotli %10d  (fetched when the level is chosen)\n' "art/$(basename "$d")/" "$raw" "$br"
 done
 say "serve it with: node web/tests/serve.mjs $out   (then open http://127.0.0.1:8080/)"

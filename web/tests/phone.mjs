@@ -156,7 +156,14 @@ export async function phoneTests(t) {
       if (f === '/') continue;
       expect(caches[names[0]].includes(f), `${f} is not in the cache ${names[0]}: ${caches[names[0]].join(' ')}`);
     }
-    console.log(`cache ${names[0]}: ${caches[names[0]].length} files`);
+    // Every level's art too, fetched by the worker in the background: offline play reaches
+    // levels never opened.
+    const artDir = path.join(t.outDir, 'art');
+    const levelFiles = fs.existsSync(artDir) ? fs.readdirSync(artDir, { recursive: true })
+      .filter((f) => !/\.(gz|br)$/.test(f) && fs.statSync(path.join(artDir, f)).isFile()).map((f) => `/art/${f}`) : [];
+    const missing = levelFiles.filter((f) => !caches[names[0]].includes(f));
+    expect(missing.length === 0, `levels' art not in the cache ${names[0]}: ${missing.join(' ')}`);
+    console.log(`cache ${names[0]}: ${caches[names[0]].length} files, ${levelFiles.length} of them the levels' art`);
   });
 
   await check('phone: Chromium finds the app installable (no installability errors, a clean manifest)', async () => {

@@ -20,6 +20,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { gameFlow } from './game_flow.mjs';
+import { levelFetchTests } from './level_fetch.mjs';
 import { phoneTests } from './phone.mjs';
 import { readPng } from './png.mjs';
 import { serve } from './serve.mjs';
@@ -236,6 +237,7 @@ if (gameMode) {
   await gameFlow({
     page: () => page, url, check, expect, until, state, skip: skipCheck, toPage, viewport, shotsDir, repo,
   });
+  await levelFetchTests({ check, expect, until, chromium, chromiumPath, flags, serve, outDir, shotsDir, repo, viewport });
   await phoneTests({ check, expect, until, state, chromium, chromiumPath, flags, serve, outDir, shotsDir });
 } else {
 
