@@ -2,8 +2,8 @@
 the panel item, the drag image frame and every world clip of the item."""
 import math
 
-from common_draw import (circ, circle_pts, ell, line, path, poly, polyline, rect, rotate, star_pts,
-                    text, thick)
+from common_draw import (circ, circle_pts, ell, line, path, poly, polyline, rad, rect, rotate,
+                    star_pts, text, thick)
 
 BRASS, BRASS_HI, BRASS_LO = "#d9a441", "#f6c676", "#9c6f22"
 IRON, IRON_HI = "#4a505b", "#8a93a3"
@@ -71,19 +71,26 @@ def item4():  # carousel crank
     ]
 
 
-def item5():  # brass door knob on a square shank
-    """Seen from the side: the square iron spindle, the round rose that sits on the door, a
-    short neck and the flattened knob, so that it reads as door hardware and not as a bulb."""
+def item5():  # brass door knob on its rose
+    """Seen three-quarter from the front: a round rose plate, the round knob standing out of it
+    towards the viewer, and only a short stub of the square spindle showing behind the rose, so
+    that it reads as a door knob and not as a tool with a handle."""
+    return door_knob()
+
+
+def door_knob():
+    """The knob and its rose from (0, 0), about 60 units across; shared by the stair door."""
+    sphere = rad([[0, "#fff6dc", 1], [30, "#efc462", 1], [75, BRASS, 1], [100, "#7a5418", 1]],
+                 center=(36, 30), radius=72)
     return [
-        rect(-28, -4, 16, 8, IRON, stroke="#1c1f24", sw=1),
-        rect(-29, -4, 3, 8, IRON_HI),
-        ell(-10, 0, 4, 16, BRASS_LO, stroke="#6e4e18", sw=1),
-        ell(-8, 0, 3, 14, BRASS),
-        rect(-6, -5, 8, 10, BRASS_LO),
-        path("M2,-5 C6,-16 22,-18 26,-8 C28,-3 28,3 26,8 C22,18 6,16 2,5 Z", BRASS,
-             stroke=BRASS_LO, sw=1.5),
-        ell(25, 0, 3, 9, "#e6b452", stroke=BRASS_LO, sw=1),
-        path("M8,-9 C12,-13 18,-13 21,-9", None, stroke="#fff1c9", sw=2.5, op=0.8),
+        poly(thick(-17, 17, -31, 29, 9), IRON, stroke="#1c1f24", sw=1),
+        poly(thick(-27, 25, -31, 29, 9), IRON_HI),
+        circ(-5, 5, 23, "#8a5f1c", stroke="#5a3d14", sw=1.5),
+        circ(-5, 5, 19.5, BRASS),
+        circ(-5, 5, 15, "none", stroke=BRASS_LO, sw=1),
+        circ(-1, 8, 14, "#5a3d14", op=0.45),
+        circ(0, 1, 8, BRASS_LO, stroke="#5a3d14", sw=1),
+        circ(4, -4, 16, grad=sphere, stroke="#6e4e18", sw=1.5),
     ]
 
 

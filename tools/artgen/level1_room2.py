@@ -171,9 +171,8 @@ def safe_door(dx, dy, dw, dh, s, wheel):
            rect(dx + 16 * s, dy + 16 * s, dw - 32 * s, dh - 32 * s, "none", r=6 * s,
                 stroke="#3a3f48", sw=max(1, 3 * s))]
     cx, cy = dx + dw * 0.5, dy + dh * 0.42
-    out.append(circ(cx, cy, 24 * s, "#2a2f38", stroke="#1c1f24", sw=max(1, 2 * s)))
-    out.append(rect(cx - 6 * s, cy - 6 * s, 12 * s, 12 * s, "#8e9aab", stroke="#5a6270",
-                    sw=max(0.5, s)))
+    if not wheel:
+        out += wheel_seat(cx, cy, s)
     ky = dy + dh * 0.78
     out.append(rect(cx - 16 * s, ky - 24 * s, 32 * s, 48 * s, "#8e9aab", r=6 * s,
                     stroke="#5a6270", sw=max(1, 2 * s)))
@@ -182,6 +181,22 @@ def safe_door(dx, dy, dw, dh, s, wheel):
     out.append(text("STRONG", dx, dy + dh * 0.06, dw, 24 * s, 18 * s, "#8e9aab", bold=True))
     if wheel:
         out += move(_wheel(), cx, cy, 1.8 * s)
+    return out
+
+
+def wheel_seat(cx, cy, s):
+    """Where the wheel handle goes: the ring its rim has worn into the door, the four marks of
+    its spokes and a round dished boss with the round hub spindle standing out of it."""
+    out = [circ(cx, cy, 44 * s, "none", stroke="#5a6270", sw=max(1, 6 * s), op=0.7)]
+    for a in (45, 135, 225, 315):
+        ux, uy = math.cos(math.radians(a)), math.sin(math.radians(a))
+        out.append(poly(thick(cx + 22 * ux * s, cy + 22 * uy * s, cx + 40 * ux * s,
+                              cy + 40 * uy * s, 7 * s), "#5a6270", op=0.7))
+        out.append(circ(cx + 45 * ux * s, cy + 45 * uy * s, 5 * s, "#2a2f38"))
+    out += [circ(cx, cy, 22 * s, "#2a2f38", stroke="#1c1f24", sw=max(1, 2 * s)),
+            circ(cx, cy, 16 * s, "#3a3f48"),
+            circ(cx, cy, 9 * s, "#b9c0cc", stroke="#5a6270", sw=max(0.5, s)),
+            ell(cx - 3 * s, cy - 3 * s, 4 * s, 2.5 * s, "#e8edf3")]
     return out
 
 
@@ -494,7 +509,7 @@ def lamp(x, y, s, lit=False, bulb=False, strip=False):
         out.append(ell(hx, hy + 6 * s, 8 * s, 4 * s, "#fff1c9" if lit else "#d9cfb5"))
     else:
         out.append(ell(hx, hy + 6 * s, 8 * s, 4 * s, "#15181d"))
-    # the lens, part of the lamp: set in an iron ring held by a fork of the arm, screwed on at
+    # the lens, part of the lamp: set in an iron ring held by a fork of the arm, riveted at
     # both sides (a loose brass lens is an item elsewhere; this one is drawn fixed)
     lx, ly = hx + 6 * s, hy + 34 * s
     out.append(poly(thick(hx + 14 * s, hy + 4 * s, lx + 4 * s, ly - 22 * s, 2.5 * s), "#6b7380"))
@@ -503,10 +518,10 @@ def lamp(x, y, s, lit=False, bulb=False, strip=False):
                     None, stroke="#4a505b", sw=max(1, 3 * s)))
     out.append(circ(lx, ly, 15 * s, "#9fd0e6", op=0.45, stroke="#4a505b", sw=max(1, 4 * s)))
     for sx_ in (-1, 1):
-        out.append(circ(lx + sx_ * 19 * s, ly, 2.6 * s, "#8e9aab", stroke="#2a2f38",
+        # riveted, not screwed: nothing here for a screwdriver
+        out.append(circ(lx + sx_ * 19 * s, ly, 2.6 * s, "#6b7380", stroke="#2a2f38",
                         sw=max(0.6, 0.6 * s)))
-        out.append(line(lx + sx_ * 19 * s - 1.6 * s, ly, lx + sx_ * 19 * s + 1.6 * s, ly,
-                        "#2a2f38", max(0.6, 0.6 * s)))
+        out.append(circ(lx + sx_ * 19 * s - 0.8 * s, ly - 0.8 * s, 1.1 * s, "#c9d0da"))
     if strip:
         out.append(poly([(lx - 30 * s, y + 2 * s), (lx + 26 * s, y - 6 * s), (lx + 30 * s, y),
                          (lx - 26 * s, y + 8 * s)], "#e9dcb8", stroke="#b8a478",

@@ -651,11 +651,14 @@ def hs28():
 
 
 def spindle(cx, cy, s):
-    return [rect(cx - 7 * s, cy - 16 * s, 14 * s, 34 * s, BRASS, r=4 * s, stroke=BRASS_LO,
-                 sw=max(1, s)),
-            rect(cx - 2.5 * s, cy - 6 * s, 5 * s, 5 * s, "#8e9aab", stroke="#5a6270",
-                 sw=max(0.5, 0.5 * s)),
-            circ(cx, cy + 10 * s, 2 * s, INK)]
+    """Where the knob belongs: its rose-shaped ring left bare on the door, a paler disc where the
+    knob's rose once sat, and in the middle the square hole of the missing spindle."""
+    return [circ(cx, cy, 20 * s, WOOD_HI, op=0.55),
+            circ(cx, cy, 16 * s, "none", stroke=BRASS, sw=max(1.2, 3 * s)),
+            circ(cx, cy, 16 * s, "none", stroke="#fff1c9", sw=max(0.5, 0.8 * s), op=0.5),
+            circ(cx, cy, 9 * s, "#2a1e14", op=0.35),
+            rect(cx - 3.5 * s, cy - 3.5 * s, 7 * s, 7 * s, "#15100a", stroke=BRASS_LO,
+                 sw=max(0.5, 0.6 * s))]
 
 
 def hs29():
@@ -675,9 +678,9 @@ def hs29():
     a2 = tl.f("a2")
     leaf_r = move(leaf, -dw, 0)
     ch += on(tl.span("a2"),
-             D(leaf_r + move(_knob(), 255 - dx - dw, 232 - dy, 1.6), x=dx + dw, y=dy,
+             D(leaf_r + move(_knob(), 255 - dx - dw, 240 - dy, 1.6), x=dx + dw, y=dy,
                keys=[key(a2 + 8, True, scaleX=1), key(tl.last("a2"), scaleX=0.08)]),
-             D(_knob(), x=255, y=232, s=1.6, keys=[key(a2, True, alpha=0), key(a2 + 6, alpha=1),
+             D(_knob(), x=255, y=240, s=1.6, keys=[key(a2, True, alpha=0), key(a2 + 6, alpha=1),
                                                    key(a2 + 8, visible=False)]))
     ch += on(tl.span("a3"), D([poly([(dx + dw, dy), (dx + dw - 24, dy + 10),
                                       (dx + dw - 24, dy + dh - 6), (dx + dw, dy + dh)], WOOD,
@@ -687,8 +690,9 @@ def hs29():
 
 
 def _knob():
-    return [circ(0, 0, 18, BRASS, stroke=BRASS_LO, sw=2), circ(0, 0, 11, "#e6b452"),
-            ell(-6, -7, 6, 4, "#fff1c9", op=0.8)]
+    from level1_items import door_knob
+    # centred on its rose, which covers the bare ring the door shows
+    return move(door_knob(), 7.2, -7.2, 1.2)
 
 
 def symbols():
