@@ -165,8 +165,10 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   void PAN_DOWN_FUN(Clip& panelItem, Point stagePos);
   void PAN_ENTER_FUN();
   void PAN_UP_FUN();
-  void MC_HIT_FUN();
-  void IW_HIT_FUN();
+  // Each tests the drop where the drag ended; false when it was refused (the item is back).
+  bool MC_HIT_FUN();
+  bool IW_HIT_FUN();
+  void openCloseUpUnder(Point stagePos);
   // Ends the following of a drag at once, as the stage edge does: the item is back in the panel
   // and the release that ends the drag finds no target. The main object calls it when the game
   // goes to the background or its exit dialog opens.

@@ -1,10 +1,14 @@
 // Dragging an item out of the panel onto the place where it is used. The drag image follows the
 // finger; on release it is tested against the targets of the item's drop record in the current
 // view, and the first that accepts it sets its flag and plays its animation under the lock.
+#include <vector>
+
 #include "engine/clip_wiring.h"
 #include "engine/level.h"
+#include "engine/navigation_table.h"
 #include "engine/solved_sparkle.h"
 #include "platform/display/motion.h"
+#include "platform/display/stage.h"
 #include "seam/level_host.h"
 
 namespace vantor {
@@ -16,6 +20,13 @@ constexpr double kParkX = 1000, kParkY = 0;
 bool overlapsDropArea(const Clip& dragImage, const Clip& target) {
   ClipPtr area = target.child("hitMc");
   return area && dragImage.hitTestObject(*area);
+}
+
+// The clip that a tap on `c` reaches first: itself or its nearest ancestor with a tap handler.
+Clip* tapOwner(Clip* c) {
+  for (; c; c = c->parent())
+    if (c->hasAnyListener(MouseEventType::Tap)) return c;
+  return nullptr;
 }
 
 }  // namespace
@@ -99,15 +110,34 @@ void Level::cancelDrag() {
 void Level::PAN_UP_FUN() {
   const bool following = PAN_PRESSED;
   PAN_PRESSED = false;
+  bool refused = false;
   if (following && !dragCancelled_ && GME_DRAG_CLIP) {
     const int k = GME_DRAG_CLIP->num;
     const int kind = OBJECT_PROC_ARR.has(k) ? OBJECT_PROC_ARR[k].kind() : 0;
-    if (kind == 1) MC_HIT_FUN();
-    if (kind == 2) IW_HIT_FUN();
+    if (kind == 1) refused = !MC_HIT_FUN();
+    if (kind == 2) refused = !IW_HIT_FUN();
   }
   dragCancelled_ = false;
   parkDragImage(kParkX, kParkY);
   detachDragListeners();
+  if (refused) openCloseUpUnder(services().stage().pointer());
+}
+
+// Nothing is used from the room view, but an item let go over a room thing is a player asking
+// "here?": the thing's close-up opens as a tap on it would, so that the player sees where the
+// item may go. Only from the bare room (no close-up, sub-view or window open) and only where a
+// tap would open a close-up now: the same hit test and the same live tap handler as the tap's.
+void Level::openCloseUpUnder(Point stagePos) {
+  if (GME_TOPCOUNT != 0 || DOWN_CLIP || !windowClosed() || main_.HOME_PRESSED) return;
+  if (!GAME_LEVEL || !GAME_LEVEL->onStage() || !isRoomFrame(GAME_LEVEL->currentFrame())) return;
+  Clip* const target = services().stage().inputTarget(stagePos);
+  Clip* const owner = tapOwner(target);
+  if (!owner || !owner->hasListener(MouseEventType::Tap, owner_, "ZOOM_PRESS_FUN")) return;
+  // The tap goes where the stage sends one: to the target and up through its ancestors.
+  std::vector<ClipPtr> path;
+  for (Clip* c = target; c; c = c->parent()) path.push_back(c->shared_from_this());
+  const MouseEvent tap{MouseEventType::Tap, target, nullptr, stagePos};
+  for (const ClipPtr& c : path) c->dispatch(tap);
 }
 
 void Level::useUp(Clip& item, int k) {
@@ -135,7 +165,7 @@ Level::OpenDrop Level::openDrop(int k, const DropRecord& record, const DropTarge
   return {inner, played};
 }
 
-void Level::MC_HIT_FUN() {
+bool Level::MC_HIT_FUN() {
   const ClipPtr item = GME_DRAG_CLIP;
   const int k = item->num;
   const DropRecord& record = OBJECT_PROC_ARR[k];
@@ -147,14 +177,15 @@ void Level::MC_HIT_FUN() {
     drop.played->gotoAndPlay(drop.played->currentFrame() + 1);
     useUp(*item, k);
     answerOpened();
-    return;
+    return true;
   }
   item->setVisible(true);
   answerRefusedDrop(*item);
+  return false;
 }
 
-void Level::IW_HIT_FUN() {
-  MC_HIT_FUN();  // the record's form says where its targets stand
+bool Level::IW_HIT_FUN() {
+  return MC_HIT_FUN();  // the record's form says where its targets stand
 }
 
 }  // namespace vantor
