@@ -390,7 +390,7 @@ def move(prims, dx=0, dy=0, s=1.0):
 
 def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS",
              plate="#3a2a18", ink="#f2d88a", cell_h=None, cell_fill="#5a4226", cell_art=None,
-             groove_hi=None, screws=False):
+             groove_hi=None, screws=False, arrow=9, groove_w=3):
     """A small engraved plate beside a tile-swap puzzle: one little square per tile position,
     laid out like the tiles, and a groove joining every two positions that can swap. Where a
     swap goes one way only (the first tile tapped must be the one the list starts from), the
@@ -403,7 +403,8 @@ def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS"
     For a plate screwed to a piece of furniture: `cell_h` makes the positions taller than wide
     (the shape of the pictures they stand for), `cell_art(cx, cy, w, h)` draws inside each one,
     `groove_hi` gives every groove a light lower edge, cut into the plate, and `screws` fixes
-    the plate by its four corners.
+    the plate by its four corners. `arrow` and `groove_w` size the arrowheads and grooves, for
+    a plate drawn small that must still be read.
     Returns primitives; the plate is swap_map_size(cols, rows) large."""
     cell_h = cell_h or cell
     pitch, vpitch = cell + gap, cell_h + vgap
@@ -441,15 +442,15 @@ def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS"
             edge = ay + cell_h / 2 * bow
             ctrl = ((ax + bx) / 2, edge + lift * 2)
             groove(path("M%s,%s Q%s,%s %s,%s" % (n(ax), n(edge), n(ctrl[0]), n(ctrl[1]),
-                                                 n(bx), n(edge)), None, stroke=ink, sw=3))
+                                                 n(bx), n(edge)), None, stroke=ink, sw=groove_w))
             ends = {(a, b): ((bx, edge), ctrl), (b, a): ((ax, edge), ctrl)}
         else:
-            groove(line(ax, ay, bx, by, ink, 3))
+            groove(line(ax, ay, bx, by, ink, groove_w))
             ends = {(a, b): (_edge_point(bx, by, ax, ay, cell / 2), (ax, ay)),
                     (b, a): (_edge_point(ax, ay, bx, by, cell / 2), (bx, by))}
         if len(ways) == 1:
             (tip, toward), = [ends[next(iter(ways))]]
-            out.append(poly(_arrow_head(tip, toward, 9), ink))
+            out.append(poly(_arrow_head(tip, toward, arrow), ink))
     for p in range(1, len(partners)):
         cx, cy = centre(p)
         out.append(rect(cx - cell / 2, cy - cell_h / 2, cell, cell_h, cell_fill, r=5, stroke=ink,

@@ -426,8 +426,8 @@ def hs14():
     # which tiles swap: a plate below the door, the partner table of the puzzle drawn as grooves
     # (levels/level1/level1_puzzle_instances.h); two of its swaps go one way only, shown by
     # arrowheads
-    ch += on(tl.span("a2"), D(move(swap_map(0, 0, 4, 2, PARTNERS14, cell=30, gap=14, vgap=34),
-                                   100, 356, 0.7)))
+    ch += on(tl.span("a2"), D(move(swap_map(0, 0, 4, 2, PARTNERS14, cell=40, cell_h=30, gap=44,
+                                            vgap=20, arrow=17, groove_w=4.5), 100, 354, 0.78)))
     # the door opens only for one who has seen the picture on the projector's screen: it says so
     ch += on([tl.f("a1"), tl.last("a2")],
              D([rect(470, 372, 190, 48, "#3a2a18", r=8, stroke="#f2d88a", sw=1.5),
@@ -693,15 +693,20 @@ def baro_face(cx, cy, r, pointer=None):
     # points at; the weather picture sits under the pointer, nearer the hub
     for word, ang in zip(WEATHER, W_ANG):
         a = math.radians(ang - 90)
-        tx, ty = cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a)
-        out.append(text(word, tx - r * 0.3, ty - r * 0.07, r * 0.6, r * 0.14, r * 0.1, INK,
+        # large enough to read at the close-up's size: the top two words stand a little wider
+        # apart than their marks, the side two a little lower, clear of the rim's marks
+        ta = math.radians(ang * 25 / 22.0 - 90) if abs(ang) < 45 else a
+        tx, ty = cx + r * 0.8 * math.cos(ta), cy + r * 0.8 * math.sin(ta)
+        ty += r * 0.03 if abs(ang) > 45 else 0
+        out.append(text(word, tx - r * 0.34, ty - r * 0.09, r * 0.68, r * 0.18, r * 0.125, INK,
                         bold=True))
-        ix, iy = cx + r * 0.5 * math.cos(a), cy + r * 0.5 * math.sin(a)
-        out += weather_icon(word, ix, iy - r * 0.04, r * 0.011)
-        out.append(line(cx + r * 0.92 * math.cos(a), cy + r * 0.92 * math.sin(a),
+        ir = 0.5 if abs(ang) < 45 else 0.42
+        ix, iy = cx + r * ir * math.cos(a), cy + r * ir * math.sin(a)
+        out += weather_icon(word, ix, iy - r * 0.04, r * 0.015)
+        out.append(line(cx + r * 0.94 * math.cos(a), cy + r * 0.94 * math.sin(a),
                         cx + r * 0.99 * math.cos(a), cy + r * 0.99 * math.sin(a), INK,
                         max(1, r * 0.02)))
-    out.append(text("BAROMETER", cx - r * 0.5, cy + r * 0.45, r, r * 0.16, r * 0.1, "#7a6a4a",
+    out.append(text("BAROMETER", cx - r * 0.5, cy + r * 0.45, r, r * 0.16, r * 0.12, "#7a6a4a",
                     bold=True))
     if pointer is not None:
         out += pointer_prims(cx, cy, r, pointer)
@@ -711,7 +716,7 @@ def baro_face(cx, cy, r, pointer=None):
 def pointer_prims(cx, cy, r, k):
     a = W_ANG[k - 1]
     base = [(cx - r * 0.03, cy + r * 0.15), (cx + r * 0.03, cy + r * 0.15),
-            (cx + r * 0.015, cy - r * 0.6), (cx, cy - r * 0.68), (cx - r * 0.015, cy - r * 0.6)]
+            (cx + r * 0.015, cy - r * 0.55), (cx, cy - r * 0.62), (cx - r * 0.015, cy - r * 0.55)]
     return [poly(rotate(base, cx, cy, a), "#2a2f38"),
             circ(cx, cy, r * 0.06, BRASS, stroke=BRASS_LO, sw=max(1, r * 0.015))]
 
