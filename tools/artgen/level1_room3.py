@@ -279,8 +279,16 @@ def projector(x, y, s, lens=False):
            rect(x - 16 * s, y + 8 * s, 18 * s, 18 * s, "#2a2f38", r=2 * s),
            circ(x - 18 * s, y + 17 * s, 9 * s, "#15181d", stroke="#5a6270", sw=max(1, 1.2 * s)),
            rect(x + 44 * s, y + 10 * s, 10 * s, 6 * s, "#f6c676", r=1 * s)]
+    # in front of the tube, on a short rail, the brass holder the lens belongs in: while it is
+    # empty the lamp's glare shows straight through its ring, and the screen shows only a blur
+    hx, hy = x - 27 * s, y + 17 * s
+    out += [rect(hx - 2 * s, y + 25 * s, 20 * s, 4 * s, "#5a6270", r=1 * s),
+            rect(hx - 2 * s, y + 26 * s, 4 * s, 6 * s, "#5a6270")]
+    out += [ell(hx, hy, 6 * s, 12 * s, "#15181d", stroke=BRASS, sw=max(1.2, 2.6 * s)),
+            ell(hx, hy, 3.5 * s, 8.5 * s, "#fff1c9", op=0.35),
+            ell(hx, hy, 6 * s, 12 * s, "none", stroke=BRASS_LO, sw=max(0.6, 0.8 * s))]
     if lens:
-        out.append(circ(x - 18 * s, y + 17 * s, 8 * s, "#9fd0e6", stroke=BRASS, sw=max(1, 2 * s)))
+        out.append(ell(hx, hy, 5 * s, 11 * s, "#9fd0e6", stroke=BRASS, sw=max(1, 2 * s)))
     return out
 
 
@@ -300,7 +308,7 @@ def hs23():
     beam = [poly([(413, 222), (397, 102), (451, 102), (419, 226)], "#fff1c9", op=0.08)]
     syms["L1.m23"] = hotspot(23, ["a1", "a2", "a3"], {
         "a1": [D(screen_room + [ell(424, 118, 20, 10, "#b9a090", op=0.5)] + table + proj)],
-        "a3": [D(screen_room + table + proj + beam),
+        "a3": [D(screen_room + table + projector(422, 214, 0.5, lens=True) + beam),
                S("L1.Pic.Train", x=398, y=100, sx=52 / 480.0, sy=36 / 240.0, mouse=False)]})
     tl = Timeline([("a1", 1), ("a2", 20), ("a3", 1)])
     sx, sy, sw_, sh = 128, 60, 444, 232
