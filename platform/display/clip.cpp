@@ -169,19 +169,19 @@ void Clip::gotoAndPlay(std::string_view label) {
   if (int f = resolveLabel(label)) gotoAndPlay(f);
 }
 
-void Clip::goTo(int frame) {
+bool Clip::goTo(int frame) {
   frame = std::clamp(frame, 1, totalFrames());
-  if (frame == frame_) return;
+  if (frame == frame_) return false;
   const int from = frame_;
   frame_ = frame;
-  rebuildChildren(from, frame);
-  runFrameScript(frame);
+  const bool childrenChanged = rebuildChildren(from, frame);
+  return runFrameScript(frame) || childrenChanged;
 }
 
-void Clip::advanceFrame() {
+bool Clip::advanceFrame() {
   const int total = totalFrames();
-  if (total <= 1) return;
-  goTo(frame_ >= total ? 1 : frame_ + 1);
+  if (total <= 1) return false;
+  return goTo(frame_ >= total ? 1 : frame_ + 1);
 }
 
 ClipPtr Clip::makeChild(const Placement& p, int frame) {
@@ -211,8 +211,8 @@ void Clip::applyKeyframes(TimelineChild& tc, int frame) {
   s.visible = visible;
 }
 
-void Clip::rebuildChildren(int from, int to) {
-  if (!symbol_) return;
+bool Clip::rebuildChildren(int from, int to) {
+  if (!symbol_) return false;
   auto inRange = [](const Placement& p, int f) { return f >= p.firstFrame && f <= p.lastFrame; };
   // Children whose range the playhead left go away.
   std::vector<ClipPtr> leaving;
@@ -224,6 +224,7 @@ void Clip::rebuildChildren(int from, int to) {
     return false;
   });
   for (auto& c : leaving) c->parent_ = nullptr;
+  bool changed = !leaving.empty();
   // Children that stay follow their keyframes; children whose range the playhead entered are
   // created afresh, in the art's depth order among the timeline's children.
   const auto& placements = symbol_->children;
@@ -245,7 +246,9 @@ void Clip::rebuildChildren(int from, int to) {
     }
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at),
                      TimelineChild{&p, makeChild(p, to), false});
+    changed = true;
   }
+  return changed;
 }
 
 void Clip::setFrameScript(int frame, const Owner& owner, Script script) {
@@ -273,15 +276,16 @@ bool Clip::hasFrameScript(int frame) const {
                      [&](const FrameScript& s) { return s.frame == frame && isAlive(s.owner); });
 }
 
-void Clip::runFrameScript(int frame) {
+bool Clip::runFrameScript(int frame) {
   for (const FrameScript& s : scripts_) {
     if (s.frame != frame) continue;
-    if (!isAlive(s.owner)) return;
+    if (!isAlive(s.owner)) return false;
     Script fn = s.fn;  // the script may replace itself while it runs
     auto keepAlive = shared_from_this();
     fn();
-    return;
+    return true;
   }
+  return false;
 }
 
 // ---- children

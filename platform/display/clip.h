@@ -180,8 +180,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool onStage() const { return stage() != nullptr; }
   const SymbolLibrary* library() const { return library_; }
 
-  // For the runtime: advances a playing clip one frame (wrapping to 1).
-  void advanceFrame();
+  // For the runtime: advances a playing clip one frame (wrapping to 1). True when that may have
+  // changed more than this clip's frame and its children's places: children came or went, or a
+  // frame script ran (which may do anything).
+  bool advanceFrame();
 
  protected:
   Clip() = default;
@@ -204,10 +206,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool scripted = false;  // code moved it: the timeline no longer animates it
   };
 
-  void goTo(int frame);
-  void rebuildChildren(int from, int to);
+  // Both true when children came or went or a script ran (as advanceFrame).
+  bool goTo(int frame);
+  bool rebuildChildren(int from, int to);
   void applyKeyframes(TimelineChild& tc, int frame);
-  void runFrameScript(int frame);
+  bool runFrameScript(int frame);  // true when a script ran
   int resolveLabel(std::string_view label) const;
   void markScripted();
   ClipPtr makeChild(const Placement& p, int frame);

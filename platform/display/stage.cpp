@@ -134,18 +134,33 @@ void Stage::tick() {
   // it finds. Clips created or removed by scripts afterwards are handled safely: what was found
   // is held (weakly for the playing, so that a removed clip is skipped), and new clips start
   // moving next tick. The lists are taken for the tick, so a tick inside a script is safe too.
+  //
+  // One walk finds both the playing clips and those with any handler. The handlers are asked
+  // for after the playing clips moved on; the tree is walked again for them only when moving on
+  // may have changed it (children came or went, or a frame script ran). Otherwise the tree and
+  // every handler list are as the walk saw them, so its list in the same order is what a second
+  // walk would find.
   std::vector<Clip*> found = std::move(found_);
-  collect(found, [](const Clip& c) { return c.isPlaying(); });
+  std::vector<Clip*> handled = std::move(handled_);
+  collectBoth(found, handled);
   std::vector<std::weak_ptr<Clip>> playing = std::move(playing_);
   playing.clear();
   for (Clip* c : found) playing.push_back(c->weak_from_this());
+  bool treeChanged = false;
   for (auto& w : playing) {
     ClipPtr c = w.lock();
-    if (c && c->onStage() && c->isPlaying()) c->advanceFrame();
+    if (c && c->onStage() && c->isPlaying()) treeChanged = c->advanceFrame() || treeChanged;
   }
-  collect(found, [](const Clip& c) {
+  const auto listensToFrames = [](const Clip& c) {
     return c.hasListeners() && c.hasAnyListener(MouseEventType::EnterFrame);
-  });
+  };
+  if (treeChanged) {
+    collect(found, listensToFrames);
+  } else {
+    found.clear();
+    for (Clip* c : handled)
+      if (listensToFrames(*c)) found.push_back(c);
+  }
   std::vector<ClipPtr> listening = std::move(listening_);
   listening.clear();
   for (Clip* c : found) listening.push_back(c->shared_from_this());
@@ -155,9 +170,26 @@ void Stage::tick() {
   }
   listening.clear();
   playing.clear();
+  handled.clear();
   found_ = std::move(found);
+  handled_ = std::move(handled);
   playing_ = std::move(playing);
   listening_ = std::move(listening);
+}
+
+void Stage::collectBoth(std::vector<Clip*>& playing, std::vector<Clip*>& handled) {
+  playing.clear();
+  handled.clear();
+  std::vector<Clip*> stack = std::move(walk_);
+  stack.assign(1, root_.get());
+  while (!stack.empty()) {
+    Clip* c = stack.back();
+    stack.pop_back();
+    if (c->isPlaying()) playing.push_back(c);
+    if (c->hasListeners()) handled.push_back(c);
+    for (int i = c->numChildren() - 1; i >= 0; --i) stack.push_back(c->childAt(i));
+  }
+  walk_ = std::move(stack);
 }
 
 template <typename Wanted>

@@ -62,6 +62,8 @@ class Stage {
   // The clips on the stage for which `wanted` holds, in depth-first order.
   template <typename Wanted>
   void collect(std::vector<Clip*>& found, Wanted wanted);
+  // The playing clips and the clips with any handler, in one depth-first walk.
+  void collectBoth(std::vector<Clip*>& playing, std::vector<Clip*>& handled);
 
   const SymbolLibrary& library_;
   ClipPtr root_;
@@ -72,7 +74,7 @@ class Stage {
   std::uint64_t ticks_ = 0;
   std::unique_ptr<Motion> motion_;
   // Kept from tick to tick so that a tick allocates nothing once they have grown.
-  std::vector<Clip*> walk_, found_;
+  std::vector<Clip*> walk_, found_, handled_;
   std::vector<std::weak_ptr<Clip>> playing_;
   std::vector<ClipPtr> listening_;
   PointerObserver observer_;

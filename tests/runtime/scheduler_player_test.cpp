@@ -113,5 +113,65 @@ TEST_F(PlayerTest, EnterFrameHandlersRunOncePerDisplayedFrameWhileOnTheStage) {
   EXPECT_EQ(n, 10);
 }
 
+// A frame script run by the tick may attach or remove handlers, add clips or take them away; the
+// handlers of the same tick are those of the stage as the script left it. Without scripts,
+// playing clips moving on leave every handler running.
+TEST_F(PlayerTest, EnterFrameHandlersOfATickAreThoseLeftByItsFrameScripts) {
+  struct Case {
+    const char* what;
+    // Given the main clip, its playing child "loop", the owner and a handler that counts.
+    std::function<void(const ClipPtr&, const ClipPtr&, const Owner&, const Handler&)> setUp;
+    int runsInTheTick;
+  };
+  const MouseEventType enter = MouseEventType::EnterFrame;
+  const std::vector<Case> cases = {
+      {"no script",
+       [&](const ClipPtr& main, const ClipPtr&, const Owner& o, const Handler& h) {
+         main->addListener(enter, o, "f", h);
+       },
+       1},
+      {"a script attaches a handler",
+       [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
+         loop->setLabelScript("a2", o, [&, main, h] { main->addListener(enter, o, "f", h); });
+       },
+       1},
+      {"a script removes the handler",
+       [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
+         main->addListener(enter, o, "f", h);
+         loop->setLabelScript("a2", o, [&, main] { main->removeListener(enter, o, "f"); });
+       },
+       0},
+      {"a script adds a clip with a handler",
+       [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
+         loop->setLabelScript("a2", o, [&, main, h] {
+           ClipPtr added = Clip::create(lib, "Loop", "added");
+           added->addListener(enter, o, "f", h);
+           main->addChild(added);
+         });
+       },
+       1},
+      {"a script takes away the clip with the handler",
+       [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
+         loop->addListener(enter, o, "f", h);
+         loop->setLabelScript("a2", o, [main] { main->gotoAndStop("a2"); });  // loop leaves
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Owner o;
+    Player p(lib);
+    ClipPtr main = Clip::create(lib, "Main", "main");
+    p.stage().root().addChild(main);
+    ClipPtr loop = main->child("loop");
+    int runs = 0;
+    c.setUp(main, loop, o, [&runs](const MouseEvent&) { ++runs; });
+    loop->play();
+    main->child("other")->play();
+    p.advance(100);
+    EXPECT_EQ(runs, c.runsInTheTick);
+  }
+}
+
 }  // namespace
 }  // namespace vantor
