@@ -425,7 +425,7 @@ def swap_map(x, y, cols, rows, partners, cell=34, gap=18, vgap=44, title="SWAPS"
         out.append(prim)
         if groove_hi:
             lo = dict(prim, stroke=groove_hi, strokeWidth=1)
-            out.append(move([lo], 0, 2)[0])
+            out.append(move([lo], 0, groove_w / 2 + 0.5)[0])
 
     pairs = {}
     for p in range(1, len(partners)):

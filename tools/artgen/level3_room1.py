@@ -89,7 +89,7 @@ def swaps_plate():
 
     return swap_map(0, 0, 3, 1, [[], [2], [1, 3], [2]], cell=30, cell_h=36, gap=26,
                     plate="#b98b3c", ink=ink, cell_fill="#a57a2c", cell_art=picture,
-                    groove_hi=BRASS_HI, screws=True)
+                    groove_hi=BRASS_HI, screws=True, groove_w=5)
 
 
 def tile_symbol():
