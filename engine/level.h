@@ -283,6 +283,7 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   void parkDragImage(double x, double y);
   void useUp(Clip& panelItem, int item);
   void endSpotReveal();
+  void endSpotRevealOnNewView();
   GlowFilter revealGlow() const;
   std::string viewShown() const;
 
@@ -299,6 +300,7 @@ class Level : public LevelObject, public PuzzleHost, public SavedGame {
   };
   std::vector<RevealedSpot> revealed_;
   TimerId revealEnd_ = 0;
+  std::string revealView_;                  // the view the spots were shown in
   std::unique_ptr<SolvedSparkle> sparkle_;  // made at the first solved puzzle
 };
 

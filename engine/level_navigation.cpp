@@ -37,6 +37,7 @@ void Level::BTN_VISIBLE_FUN() {
     close->setVisible(!windowClosed());
     onTap(*close, owner_, "CLOSE_BTN_FUN", [this](Clip&, Point) { CLOSE_BTN_FUN(); });
   }
+  endSpotRevealOnNewView();
 }
 
 void Level::CLIP_1_FUN() {

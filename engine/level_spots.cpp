@@ -114,6 +114,7 @@ void Level::showTappableSpots() {
     marked.push_back(c);
   }
   if (revealed_.empty()) return;
+  revealView_ = viewShown();
   revealEnd_ = scheduler().delay(owner_, kRevealTime, [this] { endSpotReveal(); });
   const ClipSymbol* corner = services().stage().library().find(kSpotCornerSymbol);
   if (corner && corner->content.kind == Content::Kind::Picture)
@@ -134,6 +135,13 @@ void Level::endSpotReveal() {
     if (c && c->glow() == revealGlow()) c->setGlow(spot.before);
   }
   revealed_.clear();
+}
+
+// A tap that changes the view while the spots glow (a close-up opened, the window shown, another
+// room) leaves nothing of the old view's glow on the new one: a close-up opened from a glowing
+// spot would otherwise go on glowing as if it were still the place to tap.
+void Level::endSpotRevealOnNewView() {
+  if (!revealed_.empty() && viewShown() != revealView_) endSpotReveal();
 }
 
 void Level::HINT_SPOTS_FUN() {

@@ -30,6 +30,7 @@ void Level::windowLabelScript(int w) {
   if (!GME_IW_CLIP) return;
   GME_IW_CLIP->stop();
   if (ClipPtr content = GME_IW_CLIP->child(numbered("in_", w))) setUpWindow(w, content);
+  endSpotRevealOnNewView();
 }
 
 bool Level::windowTest(int item) {
@@ -55,6 +56,7 @@ void Level::CLOSE_BTN_FUN() {
   GME_IN_WIN_NUM = 0;
   setVisible(closeButton(), false);
   if (GME_IW_CLIP) GME_IW_CLIP->gotoAndStop("empty");
+  endSpotRevealOnNewView();
 }
 
 void Level::IN_WIN_OBJ_FUN() {
