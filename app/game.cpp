@@ -5,6 +5,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "shell/art_requirements.h"
+#include "shell/level_art_notice.h"
 
 namespace vantor {
 
@@ -34,10 +35,12 @@ std::vector<ArtRequirementSection> gameArtRequirementSections() {
                       shellArtRequirements(static_cast<int>(levels.size()))});
   art::Requirements overTheGame;
   overTheGame.add(linkNoticeArtRequirements())
+      .add(levelArtNoticeArtRequirements())
       .add(touchAnswerArtRequirements())
       .add(overTheLevelArtRequirements());
   sections.push_back({"Over the game",
-                      "The notice of a link that did not open, the answers to a touch and the "
+                      "The notice of a link that did not open, the notice of a level's art that "
+                      "could not be loaded (a web build's fetch), the answers to a touch and the "
                       "burst over a solved puzzle and the spot-reveal aid's corner mark.",
                       overTheGame});
   for (std::size_t i = 0; i < levels.size(); ++i) {

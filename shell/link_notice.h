@@ -8,9 +8,8 @@
 #include <string>
 
 #include "platform/art/requirements.h"
-#include "platform/core/owner.h"
-#include "platform/display/clip.h"
 #include "platform/services/services.h"
+#include "shell/stage_notice.h"
 
 namespace vantor {
 
@@ -24,14 +23,13 @@ class LinkNotice {
   LinkNotice(const LinkNotice&) = delete;
   LinkNotice& operator=(const LinkNotice&) = delete;
 
-  void show(const std::string& url);
-  void close();
-  bool shown() const { return clip_ != nullptr; }
+  void show(const std::string& url) { notice_.show(url); }
+  void close() { notice_.close(); }
+  bool shown() const { return notice_.shown(); }
 
  private:
   Services& services_;
-  Owner owner_;
-  ClipPtr clip_;
+  StageNotice notice_;
 };
 
 // What the notice needs of the art.

@@ -50,11 +50,13 @@ EM_JS(void, vantor_web_level_art_fault_js, (int id, char* out, int size), {
 
 namespace vantor::web {
 
-FetchedLevelArt::FetchedLevelArt(art::ArtParts& parts, std::string artDir, std::string address)
+FetchedLevelArt::FetchedLevelArt(art::ArtParts& parts, std::string artDir, std::string address,
+                                 std::function<void(const std::string& fault)> onFault)
     : parts_(parts),
       reader_(parts, LevelArtReader::kWindowSlowBytes),
       artDir_(std::move(artDir)),
-      address_(std::move(address)) {}
+      address_(std::move(address)),
+      onFault_(std::move(onFault)) {}
 
 void FetchedLevelArt::prepare(const std::string& folder, std::function<void(bool ok)> ready) {
   if (fetched_.contains(folder)) {
@@ -106,6 +108,7 @@ void FetchedLevelArt::deliver() {
           done.fault.empty() ? "the art of " + done.folder + " could not be fetched" : done.fault;
       log::warn(lastFault_ + "; the level cannot be played until it is fetched: choose it again");
       for (auto& ready : done.waiting) ready(false);
+      if (onFault_) onFault_(lastFault_);
     }
   }
 }

@@ -21,7 +21,9 @@ class FetchedLevelArt final : public LevelArt {
  public:
   // `artDir`: the art folder the game reads ("/art"); `address`: where the server keeps the
   // same folder, relative to the page ("art/").
-  FetchedLevelArt(art::ArtParts& parts, std::string artDir, std::string address);
+  // `onFault` is told a failed fetch's fault, naming the file, for the player.
+  FetchedLevelArt(art::ArtParts& parts, std::string artDir, std::string address,
+                  std::function<void(const std::string& fault)> onFault);
   void prepare(const std::string& folder, std::function<void(bool ok)> ready) override;
   void release(const std::string& folder) override { reader_.release(folder); }
   // Fetching holds nothing up; reading a fetched level may, as on the desktop.
@@ -54,6 +56,7 @@ class FetchedLevelArt final : public LevelArt {
   std::map<int, Fetch> fetches_;   // under way or answered, by id
   int nextId_ = 1;
   std::string lastFault_;
+  std::function<void(const std::string& fault)> onFault_;
 };
 
 }  // namespace vantor::web

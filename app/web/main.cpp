@@ -34,6 +34,7 @@
 #include "platform/services/null_ads.h"
 #include "platform/services/polling_network.h"
 #include "platform/services/walkthrough_pages.h"
+#include "shell/level_art_notice.h"
 #include "vantor_web.h"
 
 namespace {
@@ -107,6 +108,7 @@ struct WebGame {
   vantor::NullVideoAdService video;
   std::unique_ptr<vantor::Services> services;
   std::unique_ptr<vantor::Game> game;
+  std::unique_ptr<vantor::LevelArtNotice> levelArtNotice;
   std::unique_ptr<vantor::WindowLoop> window;
   long steps = 0;
   bool shown = false;
@@ -153,6 +155,8 @@ std::string gameState() {
   json += ",\"homeOpen\":" + std::string(homeDialog && homeDialog->visible() ? "true" : "false");
   json += ",\"inputLocked\":" + std::string(main.inputLocked() ? "true" : "false");
   json += ",\"levelArtFault\":" + quoted(web->levelArt->lastFault());
+  json += ",\"levelArtNotice\":" +
+          std::string(web->levelArtNotice && web->levelArtNotice->shown() ? "true" : "false");
   return json;
 }
 
@@ -270,7 +274,10 @@ int main(int argc, char** argv) {
   }
   const vantor::SymbolLibrary& library = web->art->library();
   // The server keeps the art folder's levels under "art/" beside the page.
-  web->levelArt = std::make_unique<vantor::web::FetchedLevelArt>(*web->art, artDir, "art/");
+  web->levelArt = std::make_unique<vantor::web::FetchedLevelArt>(
+      *web->art, artDir, "art/", [](const std::string& fault) {
+        if (web->levelArtNotice) web->levelArtNotice->show(fault);
+      });
 
   web->settings = vantor::buildSettings();
   // The hint's walkthrough pages: the published ones of the build, else the game's own, which
@@ -305,6 +312,7 @@ int main(int argc, char** argv) {
 
   web->game = std::make_unique<vantor::Game>(*web->services, std::move(levels));
   web->game->main().setLevelArt(web->levelArt.get());
+  web->levelArtNotice = std::make_unique<vantor::LevelArtNotice>(*web->services);
   web->window =
       vantor::WindowLoop::open(*web->player, *web->system, vantor::parseWindowOptions(argc, argv));
   if (!web->window) {

@@ -1,7 +1,7 @@
 // Each level's art comes from the server when the level is first chosen, not before: the page
 // loads with only the shell's art, and a level whose files cannot be fetched (no network on a
-// first visit) keeps the player on the level select with the fault naming the file; choosing
-// the level again, with the network back, fetches it and enters it. Its own profile, with the
+// first visit) keeps the player on the level select with a notice naming the file; past its
+// OK, choosing the level again, with the network back, fetches it and enters it. Its own profile, with the
 // service worker blocked, so that only the game's own fetches are seen.
 //
 // Run by run.mjs --game: levelFetchTests(t) with the runner's helpers (check, expect, until,
@@ -15,7 +15,12 @@ import { centre, loadArt } from './art.mjs';
 export async function levelFetchTests(t) {
   const { check, expect, until } = t;
   const art = loadArt(path.join(t.repo, 'art'));
-  const at = { play: art.locate('Main/play_btn'), next: art.locate('Main/next_btns'), level1: art.locate('Main/L1') };
+  const at = {
+    play: art.locate('Main/play_btn'),
+    next: art.locate('Main/next_btns'),
+    level1: art.locate('Main/L1'),
+    noticeOk: art.locate('Shell.LevelArtNotice/okBtn'),
+  };
   const served = [];
   const { server, url } = await t.serve(t.outDir, 0, '127.0.0.1', { log: served });
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vantor-fetch-profile-'));
@@ -65,8 +70,13 @@ export async function levelFetchTests(t) {
       await page.waitForTimeout(300);
       let s = await page.evaluate(() => window.vantorState);
       expect(s.mainLabel === 'a4' && !s.levelLive, `the level was entered without its art: ${JSON.stringify(s)}`);
-      await page.screenshot({ path: path.join(t.shotsDir, 'fetch-1-level-select-after-fault.png') });
+      expect(s.levelArtNotice === true, `no notice tells the player: ${JSON.stringify(s)}`);
+      const notice = path.join(t.shotsDir, 'fetch-1-notice.png');
+      await page.screenshot({ path: notice });
+      console.log(`screenshot: ${notice}`);
       await unlocked('level select after the failed fetch');
+      await tap(at.noticeOk);
+      await until(page, () => window.vantorState.levelArtNotice === false, null, 'the notice gone after its OK');
 
       await page.unroute('**/art/level1/**');
       // Chosen again on a phone's network (9 Mbit/s down, 40 ms latency).
