@@ -124,6 +124,7 @@ TEST_F(PlayerTest, EnterFrameHandlersOfATickAreThoseLeftByItsFrameScripts) {
     int runsInTheTick;
   };
   const MouseEventType enter = MouseEventType::EnterFrame;
+  // The scripts hold their clips by plain pointers: a clip holding its own parent would never go.
   const std::vector<Case> cases = {
       {"no script",
        [&](const ClipPtr& main, const ClipPtr&, const Owner& o, const Handler& h) {
@@ -132,28 +133,29 @@ TEST_F(PlayerTest, EnterFrameHandlersOfATickAreThoseLeftByItsFrameScripts) {
        1},
       {"a script attaches a handler",
        [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
-         loop->setLabelScript("a2", o, [&, main, h] { main->addListener(enter, o, "f", h); });
+         loop->setLabelScript("a2", o,
+                              [&, m = main.get(), h] { m->addListener(enter, o, "f", h); });
        },
        1},
       {"a script removes the handler",
        [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
          main->addListener(enter, o, "f", h);
-         loop->setLabelScript("a2", o, [&, main] { main->removeListener(enter, o, "f"); });
+         loop->setLabelScript("a2", o, [&, m = main.get()] { m->removeListener(enter, o, "f"); });
        },
        0},
       {"a script adds a clip with a handler",
        [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
-         loop->setLabelScript("a2", o, [&, main, h] {
+         loop->setLabelScript("a2", o, [&, m = main.get(), h] {
            ClipPtr added = Clip::create(lib, "Loop", "added");
            added->addListener(enter, o, "f", h);
-           main->addChild(added);
+           m->addChild(added);
          });
        },
        1},
       {"a script takes away the clip with the handler",
        [&](const ClipPtr& main, const ClipPtr& loop, const Owner& o, const Handler& h) {
          loop->addListener(enter, o, "f", h);
-         loop->setLabelScript("a2", o, [main] { main->gotoAndStop("a2"); });  // loop leaves
+         loop->setLabelScript("a2", o, [m = main.get()] { m->gotoAndStop("a2"); });  // loop leaves
        },
        0},
   };
