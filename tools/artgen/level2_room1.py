@@ -4,9 +4,9 @@ import math
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
                     path, poly, rad, rect, rotate, star_pts, text, thick)
 from level2_common import (BRASS, BRASS_HI, BRASS_LO, DIAL_CONSTELLATIONS, INK, IRON, IRON_DK,
-                           IRON_HI, P, PAPER, PAPER_LO, ROOM, STAR, STARLIGHT, WARM, WOOD,
+                           IRON_HI, P, PAPER, PAPER_LO, ROOM, STAR, WARM, WOOD,
                            WOOD_DK, WOOD_HI, WOOD_LO, brass_plate, backdrop, constellation,
-                           frames_each, glow, hotspot, item_at, keyhole, light, moon, night_sky,
+                           frames_each, hotspot, item_at, keyhole, light, moon, night_sky,
                            on, picture_of, room_backdrop, symbol, world)
 from level2_items import perforated_disc
 
@@ -18,22 +18,23 @@ C = ROOM[R]
 
 
 def arched_window(x, y, w, h, seed=3):
-    """A tall window with a round top, the night sky in it."""
+    """A tall window with a round top, the night sky in it: a dim sky with faint stars and a
+    pale moon behind heavy glazing bars, part of the wall rather than a picture to look into."""
     r = w / 2.0
     shape = "M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s L%s,%s Z"
     out = [path(shape % (x - 8, y + h + 4, x - 8, y + r, r + 8, r + 8, x + w + 8, y + r,
                          x + w + 8, y + h + 4), WOOD_DK),
            path(shape % (x, y + h, x, y + r, r, r, x + w, y + r, x + w, y + h),
-                grad=lin([[0, "#0b1230"], [100, "#1d2c5c"]]))]
-    for i in range(26):
+                grad=lin([[0, "#0a1026"], [100, "#152146"]]))]
+    for i in range(18):
         sx = x + 6 + ((i * 37 + seed * 11) % 97) / 97.0 * (w - 12)
         sy = y + 6 + ((i * 53 + seed * 29) % 89) / 89.0 * (h - 12)
         if sy < y + r and math.hypot(sx - (x + r), sy - (y + r)) > r - 6:
             continue
-        out.append(circ(sx, sy, 0.9 + (i % 3) * 0.5, STAR, op=0.6 + (i % 4) * 0.1))
-    mx, my, mr = x + w * 0.68, y + r * 0.9, 9
-    out += [circ(mx, my, mr, "#f4ecdc"), circ(mx + mr * 0.45, my - mr * 0.2, mr * 0.85,
-                                              "#0f1838")]
+        out.append(circ(sx, sy, 0.8 + (i % 2) * 0.3, STAR, op=0.25 + (i % 3) * 0.05))
+    mx, my, mr = x + w * 0.68, y + r * 0.9, 7
+    out += [circ(mx, my, mr, "#8f95a8", op=0.7), circ(mx + mr * 0.45, my - mr * 0.2, mr * 0.85,
+                                                      "#0d1532")]
     out += [path("M%s,%s A%s,%s 0 0 1 %s,%s" % (x, y + r, r, r, x + w, y + r), None,
                  stroke=WOOD_HI, sw=3),
             line(x + w / 2, y, x + w / 2, y + h, WOOD_LO, 4),
@@ -46,7 +47,6 @@ def arched_window(x, y, w, h, seed=3):
 def room():
     out = room_backdrop(R)
     out += arched_window(372, 62, 96, 150)
-    out.append(light(420, 130, 140, 120, STARLIGHT, 0.12))
     # the shelf of the map tube, with a row of books
     out += [rect(84, 150, 132, 8, WOOD_HI, r=2, stroke=WOOD_LO, sw=1.5),
             poly([(96, 158), (104, 158), (96, 176)], WOOD_LO),
@@ -93,9 +93,10 @@ def desk_top(x, y, w, h):
                  sw=0.8),
             rect(x + w * 0.1, y - h * 0.18, w * 0.18, h * 0.08, "#7a3a32", r=1, stroke="#1b1410",
                  sw=0.8),
-            rect(x + w * 0.78, y - h * 0.22, w * 0.06, h * 0.22, PAPER, r=1),
-            ell(x + w * 0.81, y - h * 0.27, w * 0.02, h * 0.05, "#f6c676"),
-            glow(x + w * 0.81, y - h * 0.27, w * 0.2)]
+            # a short candle in a plain holder, its small flame without a halo: desk furniture
+            rect(x + w * 0.76, y - h * 0.03, w * 0.1, h * 0.03, WOOD_LO, r=1),
+            rect(x + w * 0.785, y - h * 0.16, w * 0.05, h * 0.13, PAPER_LO, r=1, op=0.8),
+            ell(x + w * 0.81, y - h * 0.19, w * 0.012, h * 0.03, "#b88a4a", op=0.8)]
 
 
 DESK = (356, 246, 134, 90)
@@ -232,7 +233,6 @@ def globe(cx, cy, r, s):
         out.append(poly(star_pts(cx + dx * r, cy + dy * r, r * 0.08, r * 0.03, 4, 0), "#f6e08a"))
     out.append(line(cx - r * 0.45, cy - r * 0.4, cx + r * 0.05, cy - r * 0.05, "#f6e08a",
                     0.8 * s, op=0.6))
-    out.append(circ(cx - r * 0.35, cy - r * 0.35, r * 0.3, "#ffffff", op=0.08))
     # meridian ring and axis
     out.append(path("M%s,%s A%s,%s 0 0 1 %s,%s" % (cx - r * 1.12, cy, r * 1.12, r * 1.12,
                                                    cx + r * 1.12, cy), None, stroke=BRASS,

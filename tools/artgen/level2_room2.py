@@ -25,15 +25,13 @@ def room():
             ell(330, 396, 220, 32, "#3a2a4a", op=0.8),
             ell(330, 396, 200, 24, "none", stroke="#8a7ab8", sw=1.5, op=0.5)]
     # shelf of rolled charts over the crate
-    # (rolled paper seen end on, held in the shelf's rack by a rail across them, drawn in one
-    # dark shade of the wall: part of the room, not lenses to take)
+    # (rolled paper lying along the shelf, held by a rail across it, drawn in a shade just
+    # darker than the wall: part of the room, with no round ends to read as lenses or bulbs)
     rack = [rect(238, 206, 156, 8, WOOD_HI, r=2, stroke=WOOD_LO, sw=1.2)]
-    for i, col in enumerate(("#e9e1c8", "#d8cfb0", "#c9d4e0", "#e9e1c8", "#d8cfb0")):
-        rack.append(ell(252 + i * 30, 196, 11, 10, col, stroke=PAPER_LO, sw=1))
-        rack.append(path("M%s,196 m-5,0 a5,5 0 1,1 10,0" % (252 + i * 30), None,
-                         stroke="#b9ad8a", sw=1.2))
-    rack += [rect(238, 192, 156, 5, WOOD, r=2, stroke=WOOD_LO, sw=1)]
-    out += silhouette(rack, C["trim"], 0.9)
+    for x0, y0, w in ((242, 198, 70), (316, 198, 74), (256, 190, 62), (324, 190, 52)):
+        rack.append(rect(x0, y0, w, 8, PAPER, r=3))
+    rack += [rect(238, 200, 156, 3, WOOD, r=1)]
+    out += silhouette(rack, C["low"])
     ch = [S(P + "m%d" % n, name="m%d" % n) for n in range(7, 12)]
     ch.append(world(22, 450, 290, 1.9))
     return {"draw": out, "children": ch}

@@ -30,8 +30,8 @@ def room():
     out = room_backdrop(R)
     # the beam the cage hangs from, a shelf of jars and a row of tools over the bench
     out += [rect(0, 30, 800, 12, WOOD_DK), rect(0, 42, 800, 3, "#1b120c")]
-    # (the jars and the tools on their rail are the workshop's furniture, drawn in one dark
-    # shade of the bricks: nothing there to take)
+    # (the jars and the tools on their rail are the workshop's furniture, drawn in one shade
+    # just darker than the bricks, the tools hung flat by their heads: nothing there to take)
     deco = [rect(300, 122, 190, 8, WOOD_HI, r=2, stroke=WOOD_LO, sw=1.2)]
     for i, (col, h) in enumerate((("#5f9fd8", 30), ("#c8953a", 24), ("#7a9a5a", 34),
                                   ("#b8402f", 22), ("#8a7ab8", 28), ("#d9cfb5", 26))):
@@ -41,16 +41,12 @@ def room():
     deco.append(rect(306, 156, 160, 5, "#4a505b", r=2))
     for i in range(5):
         tx = 320 + i * 36
-        deco.append(line(tx, 160, tx, 205, "#4a505b", 3))
-        deco.append(rect(tx - 5, 196, 10, 16, ("#b8402f", "#e2b43a", "#2f7a52", "#3f5fa8",
-                                               "#7a4a2a")[i], r=2))
-    out += silhouette(deco, C["trim"], 0.8)
+        deco.append(rect(tx - 7, 159, 14, 6, "#4a505b", r=1))
+        deco.append(line(tx, 165, tx, 200, "#4a505b", 3))
+    out += silhouette(deco, C["low"])
     out += [ell(420, 392, 190, 30, "#3a3028", op=0.9),
             ell(420, 392, 170, 22, "none", stroke="#6a5040", sw=2, op=0.7),
             ell(420, 392, 140, 16, "none", stroke="#5a4434", sw=2, op=0.7)]
-    for i in range(14):
-        sx, sy = 330 + (i * 37) % 180, 348 + (i * 13) % 26
-        out.append(line(sx, sy, sx + 8, sy - 3, "#c9a46a", 1.5, op=0.7))
     out += bench()
     out.append(light(390, 150, 250, 160, WARM, 0.16))
     out.append(line(390, 45, 390, 70, IRON, 2))
