@@ -237,7 +237,7 @@ def globe(cx, cy, r, s):
     out.append(path("M%s,%s A%s,%s 0 0 1 %s,%s" % (cx - r * 1.12, cy, r * 1.12, r * 1.12,
                                                    cx + r * 1.12, cy), None, stroke=BRASS,
                     sw=4 * s))
-    out.append(circ(cx, cy - r * 1.12, 3 * s, BRASS_HI))
+    out.append(circ(cx, cy - r * 1.12, 3 * s, BRASS))
     return out
 
 
