@@ -26,6 +26,7 @@
 #include "platform/services/null_ads.h"
 #include "platform/services/simulated_ads.h"
 #include "platform/services/walkthrough_pages.h"
+#include "shell/level_art_notice.h"
 
 namespace vantor {
 namespace {
@@ -113,6 +114,9 @@ int runDesktopGame(const DesktopOptions& options, LevelList levels) {
   player.stage().motion().setReduced(options.reduceMotion);
   Game game(services, std::move(levels));
   game.main().setLevelArt(&levelArt);
+  // A level whose art is damaged or missing is not entered; the player is told which file.
+  LevelArtNotice levelArtNotice(services, LevelArtNotice::kDamagedFilesAdvice);
+  levelArt.setOnFault([&](const std::string& fault) { levelArtNotice.show(fault); });
   if (!window) {
     window = WindowLoop::open(player, system, options.window);
     if (!window) return 1;

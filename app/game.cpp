@@ -38,11 +38,12 @@ std::vector<ArtRequirementSection> gameArtRequirementSections() {
       .add(levelArtNoticeArtRequirements())
       .add(touchAnswerArtRequirements())
       .add(overTheLevelArtRequirements());
-  sections.push_back({"Over the game",
-                      "The notice of a link that did not open, the notice of a level's art that "
-                      "could not be loaded (a web build's fetch), the answers to a touch and the "
-                      "burst over a solved puzzle and the spot-reveal aid's corner mark.",
-                      overTheGame});
+  sections.push_back(
+      {"Over the game",
+       "The notice of a link that did not open, the notice of a level's art that could not "
+       "be loaded (a fetch over the network, a damaged file), the answers to a touch and the "
+       "burst over a solved puzzle and the spot-reveal aid's corner mark.",
+       overTheGame});
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const LevelEntry& level = levels[i];
     if (!level.artRequirements) continue;

@@ -11,6 +11,10 @@ void LevelArtReader::prepare(const std::string& folder, std::function<void(bool 
   if (!ok) {
     for (const std::string& e : parts_.errors()) log::warn(e);
     log::warn("the art of " + folder + " could not be read; the level cannot be played");
+    // The first fault names the file; those after it mostly follow from it.
+    if (onFault_)
+      onFault_(parts_.errors().empty() ? "the art of " + folder + " could not be read"
+                                       : parts_.errors().front());
   }
   ready(ok);
 }

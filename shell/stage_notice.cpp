@@ -30,7 +30,12 @@ void StageNotice::show(const std::string& text) {
       });
     }
   }
-  if (const ClipPtr shownText = clip_->child(textChild_)) shownText->setText(text);
+  setText(textChild_, text);
+}
+
+void StageNotice::setText(const std::string& child, const std::string& text) {
+  if (!clip_) return;
+  if (const ClipPtr shownText = clip_->child(child)) shownText->setText(text);
 }
 
 void StageNotice::close() {

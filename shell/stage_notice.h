@@ -20,6 +20,8 @@ class StageNotice {
   StageNotice& operator=(const StageNotice&) = delete;
 
   void show(const std::string& text);
+  // Fills another text child of the notice while it shows.
+  void setText(const std::string& child, const std::string& text);
   void close();
   bool shown() const { return clip_ != nullptr; }
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/level_art_reader.h"
 #include "platform/display/stage.h"
-#include "shell/level_art.h"
 #include "tools/play/play_script.h"
 
 namespace vantor::play {
@@ -31,8 +31,9 @@ struct RunOptions {
   std::filesystem::path dataDir;
   ScreenshotWriter screenshot;
   // Where each level's art comes from when it is read per level, as the game reads it; null
-  // when the whole art was read at start.
-  LevelArt* levelArt = nullptr;
+  // when the whole art was read at start. A fault in it is told over the level select, as in
+  // the game.
+  LevelArtReader* levelArt = nullptr;
 };
 
 struct RunSummary {

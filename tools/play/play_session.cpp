@@ -79,7 +79,15 @@ Session::Session(const SymbolLibrary& library, const RunOptions& options, std::o
       if (auto saved = savedFrom->saved(name)) t_.stores.preload(name, std::move(*saved));
   t_.stage().motion().setReduced(options.reduceMotion);
   game_ = std::make_unique<Game>(services_);
-  if (options.levelArt) game_->main().setLevelArt(options.levelArt);
+  if (options.levelArt) {
+    game_->main().setLevelArt(options.levelArt);
+    levelArtNotice_ =
+        std::make_shared<LevelArtNotice>(services_, LevelArtNotice::kDamagedFilesAdvice);
+    options.levelArt->setOnFault(
+        [notice = std::weak_ptr<LevelArtNotice>(levelArtNotice_)](const std::string& fault) {
+          if (const auto shown = notice.lock()) shown->show(fault);
+        });
+  }
   const bool phone = options.phone || options.simulatedAds;
   t_.system.setAndroid(phone);
   t_.video.setSupported(phone);

@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "platform/services/simulated_ads.h"
 #include "platform/services/testing/test_services.h"
+#include "shell/level_art_notice.h"
 #include "tools/play/invariants.h"
 #include "tools/play/play_runner.h"
 
@@ -53,6 +54,8 @@ class Session {
   Services services_;  // what the game uses
   std::unique_ptr<Game> game_;
   std::unique_ptr<InvariantWatch> watch_;
+  // Shared so that the reader, which outlives this session, tells only a live one.
+  std::shared_ptr<LevelArtNotice> levelArtNotice_;
   const SymbolLibrary& library_;
   const RunOptions& options_;
   std::ostream& out_;
