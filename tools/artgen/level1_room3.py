@@ -6,7 +6,7 @@ from level1_common import (closeup_bg_s, closeup_floor_bg_s, looking_down_bg_s,
                       WOOD_HI, WOOD_LO, beyond_stairs, closeup_bg, closeup_floor_bg, door_leaf,
                       lighthouse_picture, room_backdrop, train_picture)
 from common_draw import (D, S, Timeline, circ, click, clip_symbol, ell, hit, key, lin, line, move,
-                    path, poly, rad, rect, star_pts, text, thick)
+                    path, poly, rad, rect, rect_pts, rotate, star_pts, text, thick)
 from level1_hotspot import hotspot, on, picture_of, world
 from level1_room1 import keyhole_plate, painting_frame, side_door_room
 
@@ -606,6 +606,48 @@ def top_hat(cx, by, s):
             rect(cx - 8 * s, by - 6 * s, 16 * s, 3 * s, "#a33b2f")]
 
 
+def tilted_top_hat(cx, by, s, deg):
+    """The top hat rocked on the head about the middle of its brim."""
+    def part(x, y, w, h, fill):
+        return poly(rotate(rect_pts(cx + x * s, by + y * s, w * s, h * s), cx, by, deg), fill)
+    return [part(-12, -2, 24, 4, "#14141c"), part(-8, -18, 16, 17, "#14141c"),
+            part(-8, -6, 16, 3, "#a33b2f")]
+
+
+def wound_magician(cx, by, s):
+    """Wound and waiting: the key turned edge-on, the hat rocking and glinting to be tapped."""
+    out = magician(cx, by, s, hat="none")
+    kx, ky = cx - 28 * s, by - 11 * s
+    # the key a quarter turn round from how it went in: its wings seen edge-on
+    k = 0.45 * s
+    out += [ell(kx, ky - 10 * k, 4 * k, 15 * k, BRASS, stroke=BRASS_LO, sw=max(1, 1.5 * k)),
+            rect(kx - 3 * k, ky - 4 * k, 6 * k, 8 * k, BRASS_HI, r=2 * k, stroke=BRASS_LO,
+                 sw=max(1, k)),
+            rect(kx - 3.5 * k, ky + 4 * k, 7 * k, 20 * k, BRASS, stroke=BRASS_LO, sw=max(1, k)),
+            rect(kx - 4.5 * k, ky + 22 * k, 9 * k, 6 * k, BRASS_LO, r=k)]
+    # and the arc of its turn above it
+    out.append(path("M%s,%s Q%s,%s %s,%s" % (kx - 8 * s, ky - 8 * s, kx, ky - 18 * s,
+                                             kx + 8 * s, ky - 8 * s), None, stroke=PAPER,
+                    sw=max(1, 0.9 * s)))
+    out.append(poly([(kx + 8 * s, ky - 11 * s), (kx + 10.5 * s, ky - 6 * s),
+                     (kx + 5 * s, ky - 6.5 * s)], PAPER))
+    hx, hy = cx, by - 77 * s
+    out += tilted_top_hat(hx, hy, s, -12)
+    # a soft gold glint on the brim's raised end
+    (gx, gy), = rotate([(hx + 11 * s, hy)], hx, hy, -12)
+    out.append(circ(gx, gy, 4 * s, BRASS_HI, op=0.35))
+    out.append(poly(star_pts(gx, gy, 4.5 * s, 1.2 * s, 4), BRASS_HI))
+    # little rocking lines either side of the crown
+    for side in (-1, 1):
+        for i in range(2):
+            x0 = hx + side * (13 + 4 * i) * s
+            out.append(path("M%s,%s Q%s,%s %s,%s" % (x0, hy - (20 + 3 * i) * s,
+                                                     x0 + side * 2.5 * s, hy - (14 + 3 * i) * s,
+                                                     x0, hy - (8 + 3 * i) * s),
+                            None, stroke=PAPER, sw=max(1, 0.9 * s)))
+    return out
+
+
 def _wkey():
     from level1_items import item31
     return item31()
@@ -635,7 +677,7 @@ def hs28():
              S("L1.Item31", x=kx, y=ky - 10, s=1.4,
                keys=[key(a2, True, alpha=0, x=kx - 60), key(a2 + 5, True, alpha=1, x=kx),
                      key(a2 + 9, True, scaleX=1.4), key(tl.last("a2"), scaleX=-1.4)]))
-    ch += on(tl.span("a3"), D(magician(X, BY, S_, key_in=True)),
+    ch += on(tl.span("a3"), D(wound_magician(X, BY, S_)),
              click(X - 16 * S_, BY - 110 * S_, 40 * S_, 30 * S_))
     ch += on(tl.span("a4"), D(magician(X, BY, S_, key_in=True, hat="none")),
              D(top_hat(0, 0, S_), x=X, y=BY - 77 * S_,
