@@ -294,6 +294,12 @@ class Picture:
     def bar(self, x1, y1, x2, y2, w, fill, op=1.0):
         return self.add(thick(x1, y1, x2, y2, w), fill, op)
 
+    def rays(self, cx, cy, r1, r2, angles, w, fill):
+        """Sun rays: a bar from r1 to r2 out of (cx, cy) at each angle (degrees)."""
+        for a in angles:
+            ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+            self.bar(cx + r1 * ca, cy + r1 * sa, cx + r2 * ca, cy + r2 * sa, w, fill)
+
     def prims(self, box=None, dx=0, dy=0, s=1.0):
         """Primitives of the picture, cut to box (x0, y0, x1, y1) if given, moved by (dx, dy)
         after scaling by s."""

@@ -238,10 +238,7 @@ def train_picture():
     p.rect(0, 70, 480, 60, "#3a5a88")
     # sun on the left
     p.circle(58, 56, 26, "#f6c676")
-    for a in range(0, 360, 45):
-        x1, y1 = 58 + 32 * math.cos(math.radians(a)), 56 + 32 * math.sin(math.radians(a))
-        x2, y2 = 58 + 44 * math.cos(math.radians(a)), 56 + 44 * math.sin(math.radians(a))
-        p.bar(x1, y1, x2, y2, 4, "#f6c676")
+    p.rays(58, 56, 32, 44, range(0, 360, 45), 4, "#f6c676")
     # cloud and birds
     for cx, cy, r in ((160, 56, 18), (182, 46, 22), (206, 56, 17), (184, 62, 16)):
         p.circle(cx, cy, r, "#dfe6f0")

@@ -270,10 +270,7 @@ def panorama(joined=True):
     p.rect(0, 128, 450, 52, "#e0a070")
     # the rising sun, left third, with its rays
     p.circle(62, 120, 30, "#f6c676")
-    for a in range(200, 345, 24):
-        x1, y1 = 62 + 38 * math.cos(math.radians(a)), 120 + 38 * math.sin(math.radians(a))
-        x2, y2 = 62 + 52 * math.cos(math.radians(a)), 120 + 52 * math.sin(math.radians(a))
-        p.bar(x1, y1, x2, y2, 4, "#f6c676")
+    p.rays(62, 120, 38, 52, range(200, 345, 24), 4, "#f6c676")
     # stars fading in the upper sky
     for sx, sy in ((24, 22), (120, 14), (190, 40), (262, 18), (330, 30), (410, 12), (436, 52)):
         p.add(star_pts(sx, sy, 4.5, 1.5, 4, 0), "#f4ecdc")
